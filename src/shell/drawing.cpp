@@ -1,0 +1,39 @@
+#include "drawing.h"
+
+namespace veltra {
+
+void Drawing::Box(std::uint32_t colour, double w, double h, double x, double y) {
+  items.push_back({Primitive::Kind::Box, colour, x - w / 2, y - h / 2, x + w / 2, y + h / 2});
+}
+
+void Drawing::recshape(double w, double h, double x, double y) { Box(kBlue, w, h, x, y); }
+void Drawing::recshape5(double w, double h, double x, double y) { Box(kRed, w, h, x, y); }
+
+void Drawing::Inclined(double p1x, double p1y, double p4x, double p4y, double sx, double sy) {
+  auto line = [this](double ax, double ay, double bx, double by) {
+    items.push_back({Primitive::Kind::Line, kRed, ax, ay, bx, by});
+  };
+  line(p1x, p1y, p1x + sx, p1y + sy);
+  line(p1x + sx, p1y + sy, p4x + sx, p4y + sy);
+  line(p4x + sx, p4y + sy, p4x, p4y);
+  line(p4x, p4y, p1x, p1y);
+}
+
+void Drawing::recshape1(double w, double h, double x, double y) {
+  double a = 0.707 * w / 2, b = 0.707 * h;
+  Inclined(x - a, y - a, x + a, y + a, -b, +b);
+}
+void Drawing::recshape2(double w, double h, double x, double y) {
+  double a = 0.707 * w / 2, b = 0.707 * h;
+  Inclined(x - a, y + a, x + a, y - a, -b, -b);
+}
+void Drawing::recshape3(double w, double h, double x, double y) {
+  double a = 0.707 * w / 2, b = 0.707 * h;
+  Inclined(x + a, y - a, x - a, y + a, +b, +b);
+}
+void Drawing::recshape4(double w, double h, double x, double y) {
+  double a = 0.707 * w / 2, b = 0.707 * h;
+  Inclined(x + a, y + a, x - a, y - a, +b, -b);
+}
+
+}  // namespace veltra

@@ -1,0 +1,44 @@
+// The display list of a SHOW SHAPE drawing, in the drawing's user units.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace veltra {
+
+// Colours as the forms toolkit numbers them: red in the lowest byte, then
+// green, then blue.
+inline constexpr std::uint32_t kBlue = 0xFF0000;
+inline constexpr std::uint32_t kRed = 0xFF;
+
+struct Primitive {
+  enum class Kind { Box, Line };
+  Kind kind;
+  std::uint32_t colour;
+  double x1, y1, x2, y2;  // box corners, or line ends
+
+  bool operator==(const Primitive&) const = default;
+};
+
+// A drawing: the half-size E of the square of user coordinates shown, centred
+// on (50, 50) with y growing upward, and the primitives in drawing order.
+struct Drawing {
+  double extent = 10;
+  std::vector<Primitive> items;
+
+  // Axis-parallel box w wide and h high centred at (x, y): blue, or red.
+  void recshape(double w, double h, double x, double y);
+  void recshape5(double w, double h, double x, double y);
+  // Plates at 45 degrees: (x, y) is the midpoint of one long edge of length
+  // w; the plate of thickness h lies to the side each variant names.
+  void recshape1(double w, double h, double x, double y);  // above left
+  void recshape2(double w, double h, double x, double y);  // below left
+  void recshape3(double w, double h, double x, double y);  // above right
+  void recshape4(double w, double h, double x, double y);  // below right
+
+ private:
+  void Box(std::uint32_t colour, double w, double h, double x, double y);
+  void Inclined(double p1x, double p1y, double p4x, double p4y, double sx, double sy);
+};
+
+}  // namespace veltra

@@ -1,0 +1,45 @@
+#include "effects.h"
+
+#include "numbers.h"
+
+namespace veltra {
+
+void Run::InputError(const ErrorStyle& style, std::string text) {
+  Message(std::move(text), style.title);
+  if (style.beep) Beep();
+  if (style.clearAndHideResults) {
+    ClearResults();
+    HideResults();
+  }
+}
+
+bool Run::Computable(const ErrorStyle& style, const std::vector<Property>& properties) {
+  for (const Property& p : properties) {
+    // An unrounded value is held to the widest range a rounded one may have.
+    if (!CanRound(p.value, p.decimals < 0 ? 0 : p.decimals)) {
+      InputError(style, kCannotCompute);
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string PropertyLine(const Property& p) {
+  double v = p.decimals < 0 ? p.value : RoundResult(p.value, p.decimals);
+  return p.label + NumberText(v) + p.unit;
+}
+
+std::string PlatePart(std::string_view prefix, double width, double thickness, std::string_view label) {
+  std::string s(prefix);
+  s += NumberText(width);
+  s += "*";
+  s += NumberText(thickness);
+  s += label;
+  return s;
+}
+
+void Run::Properties(const std::vector<Property>& properties) {
+  for (const Property& p : properties) Line(PropertyLine(p));
+}
+
+}  // namespace veltra

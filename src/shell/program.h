@@ -1,0 +1,158 @@
+// What a section program supplies to the frame: its window as data (controls
+// with their places in twips, captions, start texts, menus, focus ring, file
+// type and line list) and its pure operations (run and drawing).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "drawing.h"
+#include "effects.h"
+
+namespace veltra {
+
+struct Rect {
+  int x = 0, y = 0, w = 0, h = 0;  // twips
+};
+
+struct Point {
+  int x = 0, y = 0;  // twips
+};
+
+enum class Align { Left, Center, Right };
+
+struct TextBoxSpec {
+  int number;            // n of TextN
+  Rect rect;
+  std::string start;     // text at start-up
+  std::string label;     // caption of its label, named in messages about it
+  Align align = Align::Center;
+  bool locked = false;   // takes the focus but cannot be typed into
+};
+
+struct LabelSpec {
+  std::string caption;
+  Rect rect;
+  double points = 8;     // font size
+  bool bold = false;
+  Align align = Align::Left;
+  bool autoSize = false;  // sized to its text
+};
+
+enum class Command { None, New, Run, Print, Open, Save, SaveAs, Exit, About, ShowShape };
+
+struct ButtonSpec {
+  std::string name;      // RUN, NEW, EXIT, ABOUT, show
+  std::string caption;
+  Rect rect;
+  Command command;
+};
+
+struct MenuItemSpec {
+  std::string name;      // MENNEW, ...
+  std::string caption;   // with "&" before the access letter
+  std::string shortcut;  // "Ctrl+N", "F5", or empty
+  bool enabled = true;
+  Command command = Command::None;
+};
+
+struct MenuSpec {
+  std::string name;
+  std::string caption;
+  std::vector<MenuItemSpec> items;
+};
+
+// The background sketch of Form1: vector lines and texts in pixels from the
+// sketch's top left corner.
+struct SketchItem {
+  enum class Kind { Line, Text };
+  Kind kind;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  std::string text;
+  double points = 8;
+};
+
+struct Sketch {
+  Point origin;                 // twips in Form1
+  int width = 0, height = 0;    // pixels
+  std::vector<SketchItem> items;
+};
+
+// NW: the question, when SAVE is cleared, and the texts written on Yes.
+struct NewSpec {
+  std::string question;
+  std::string title = "WARNING!!";
+  bool clearSaveBeforeQuestion = true;   // else cleared after a Yes
+  std::vector<std::pair<int, std::string>> values;  // box, text, in order
+};
+
+struct SectionFileSpec {
+  std::string type;          // "VLT11"
+  std::vector<int> lines;    // boxes in file order
+  std::size_t minLines = 0;  // fewer lines are refused; 0: every listed line
+};
+
+// The rolled-profile picker: a Dialog of option buttons, one per designation.
+struct PickerOption {
+  std::string designation;
+  Point at;
+};
+
+struct PickerButtonSpec {
+  std::string name;
+  std::string caption;
+  Rect rect;
+  std::string dialogCaption;  // caption set on the Dialog when opened; "" keeps it
+  int target;                 // box that OK fills
+};
+
+struct PickerSpec {
+  std::string caption = "SELECT IPE-SEC";
+  int clientWidth = 6030, clientHeight = 2115;   // twips
+  std::optional<Point> position;
+  Rect ok, cancel, view;                          // OKButton, CancelButton, Command1
+  int optionWidth = 1215, optionHeight = 255;
+  std::vector<PickerOption> options;
+  int initial = 0;                                // option selected at creation
+  std::vector<PickerButtonSpec> buttons;          // select buttons on Form1
+  bool viewWritesTarget = false;                  // "View Properties" fills the target too
+  // Form2: lines listed for a designation
+  std::vector<std::string> (*properties)(const std::string& designation) = nullptr;
+  std::optional<Point> form2Position;
+};
+
+struct ProgramSpec {
+  std::string title;         // application title: Veltra11
+  std::string caption;       // Form1's caption
+  Rect window;               // Form1 place and size
+  std::uint32_t background = 0xE1FFFF;  // tooltip background (BGR)
+  std::vector<TextBoxSpec> boxes;
+  std::vector<LabelSpec> labels;
+  std::vector<ButtonSpec> buttons;
+  Rect results;
+  Rect saveFlag;
+  std::vector<MenuSpec> menus;
+  std::vector<int> focusRing;
+  SectionFileSpec file;
+  NewSpec newSection;
+  Sketch sketch;
+  std::optional<Point> form3Position;
+  std::optional<Point> form4Position;
+  std::optional<PickerSpec> picker;
+
+  Effects (*run)(const Boxes&) = nullptr;
+  Drawing (*draw)(const Boxes&) = nullptr;
+
+  // The texts at start-up, as a Boxes vector sized for every box.
+  Boxes StartTexts() const;
+  int BoxCount() const;
+  const TextBoxSpec* Box(int number) const;
+};
+
+// The standard frame's menus (FILE and HELP) and buttons, for programs that
+// place them as the box program does.
+std::vector<MenuSpec> StandardMenus();
+
+}  // namespace veltra

@@ -1,0 +1,53 @@
+// The section file: one box text per line, Windows-1252 bytes, CR LF line ends.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace veltra {
+
+// Windows-1252 bytes from UTF-8 text; nullopt when a character has no byte.
+std::optional<std::string> ToWindows1252(std::string_view utf8);
+// UTF-8 text from Windows-1252 bytes (the five unassigned bytes map to the
+// control characters of the same number, so every file reads and rewrites).
+std::string FromWindows1252(std::string_view bytes);
+
+// The path of a section file: folder, the platform's separator unless the
+// folder ends in one, the name, and "." + type unless the name already ends
+// in it exactly (letter case counts).
+std::string SectionPath(std::string_view folder, std::string_view name, std::string_view type);
+
+// True when a regular file stands at the path.
+bool SectionFileExists(const std::string& path);
+
+inline constexpr std::size_t kMaxSectionFileBytes = 1024 * 1024;
+
+// Splits file bytes into lines: CR LF or LF ends a line; a last line without
+// an end counts; nothing after the last line end makes no line.
+std::vector<std::string> SplitLines(std::string_view text);
+
+struct FileOutcome {
+  std::vector<std::string> lines;  // read: the lines, as UTF-8
+  std::string error;               // non-empty: the message to show
+  bool ok() const { return error.empty(); }
+};
+
+// Reads a whole section file and closes it. Refuses (with a message naming
+// the path) a file that cannot be read, one over 1 MiB, one with a NUL byte,
+// and one with fewer than minLines lines.
+FileOutcome ReadSectionFile(const std::string& path, std::size_t minLines);
+
+// The file's bytes for the box texts, or the message naming the label of the
+// first text that cannot be saved (a character Windows-1252 lacks, a line
+// break). labels[i] names texts[i].
+FileOutcome EncodeSectionFile(const std::vector<std::string>& texts,
+                              const std::vector<std::string>& labels, std::string* bytes);
+
+// Replaces the file at path with bytes atomically: a temporary file in the same
+// folder, then a rename. On failure the old file is untouched and the message
+// names the path and the system's reason.
+FileOutcome WriteSectionFile(const std::string& path, std::string_view bytes);
+
+}  // namespace veltra
