@@ -1,6 +1,9 @@
 #include "ipe_table.h"
 
+#include <iterator>
 #include <string>
+
+#include "numbers.h"
 
 namespace veltra {
 
@@ -53,6 +56,39 @@ void ipeSHAPE1(Drawing& d, ProfileTable table, std::string_view designation, dou
 
 std::string NotInTableMessage(std::string_view designation) {
   return "ERRORE!! THE SECTION ((" + std::string(designation) + ")) IS NOT IN THE TABLE; PLEASE SELECT A SECTION";
+}
+
+bool RejectUnknownProfile(Run& run, ProfileTable table, std::string_view designation,
+                          const ErrorStyle& style, int designationBox) {
+  if (FindProfile(table, designation)) return false;
+  run.Message(NotInTableMessage(designation), style.title);
+  if (style.beep) run.Beep();
+  run.Focus(designationBox);
+  return true;
+}
+
+std::vector<std::string> ProfilePropertyLines(ProfileTable table, std::string_view designation) {
+  struct Entry {
+    const char* label;
+    ProfileField field;
+    const char* unit;
+  };
+  static constexpr Entry kEntries[] = {
+      {"H=", kH, "cm"},        {"bf=", kBf, "cm"},     {"tf=", kTf, "cm"},     {"tw=", kTw, "cm"},
+      {"A=", kA, "cm^2"},      {"Ix=", kIx, "cm^4"},   {"Sx=", kSx, "cm^3"},   {"rx=", kRx, "cm"},
+      {"Iy=", kIy, "cm^4"},    {"Sy=", kSy, "cm^3"},   {"ry=", kRy, "cm"},     {"J=", kJ, "cm^4"},
+      {"Avx=", kAvx, "cm^2"},  {"Avy=", kAvy, "cm^2"}, {"Zx=", kZx, "cm^3"},   {"Zy=", kZy, "cm^3"},
+  };
+  ProfileRecord r = LookupProfile(table, designation);
+  std::vector<std::string> lines;
+  lines.reserve(1 + std::size(kEntries));
+  lines.emplace_back(designation);
+  for (const Entry& e : kEntries) lines.push_back(e.label + NumberText(r[e.field]) + e.unit);
+  return lines;
+}
+
+std::vector<std::string> IpePropertyLines(const std::string& designation) {
+  return ProfilePropertyLines(IpeRows(), designation);
 }
 
 }  // namespace veltra

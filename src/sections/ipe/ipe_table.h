@@ -5,8 +5,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "drawing.h"
+#include "effects.h"
 
 namespace veltra {
 
@@ -44,5 +46,21 @@ void ipeSHAPE1(Drawing& d, ProfileTable table, std::string_view designation, dou
 
 // The message for a designation that is not in the table.
 std::string NotInTableMessage(std::string_view designation);
+
+// The check a profile program makes before it computes: when the designation
+// is not in the table, the run gets the message in the program's input-error
+// title (and its beep, where it has one) and the focus goes to the
+// designation box; RESULTS is left as the caller has it (shown and empty).
+// Returns true when the run must end there.
+bool RejectUnknownProfile(Run& run, ProfileTable table, std::string_view designation,
+                          const ErrorStyle& style, int designationBox);
+
+// The property view of a profile: the designation, then one line per value
+// as the table holds it, label, NumberText of the value and unit run
+// together: H, bf, tf, tw, A, Ix, Sx, rx, Iy, Sy, ry, J, Avx, Avy, Zx, Zy.
+std::vector<std::string> ProfilePropertyLines(ProfileTable table, std::string_view designation);
+
+// The property view of an IPE row (the nine-row table).
+std::vector<std::string> IpePropertyLines(const std::string& designation);
 
 }  // namespace veltra
