@@ -1,0 +1,285 @@
+#include "form1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+
+#include "form3.h"
+#include "form4.h"
+#include "layout.h"
+#include "picker.h"
+
+namespace veltra {
+
+namespace {
+
+QColor FromBgr(std::uint32_t bgr) {
+  return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
+}
+
+// The section sketch in the window's background.
+class SketchView : public QWidget {
+ public:
+  SketchView(const Sketch& sketch, QWidget* parent) : QWidget(parent), sketch_(sketch) {
+    setGeometry(Px(sketch.origin.x), Px(sketch.origin.y), sketch.width, sketch.height);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1));
+    for (const SketchItem& it : sketch_.items) {
+      if (it.kind == SketchItem::Kind::Line) {
+        p.drawLine(QPointF(it.x1, it.y1), QPointF(it.x2, it.y2));
+      } else {
+        QFont f = font();
+        f.setPixelSize(std::max(6, static_cast<int>(it.points * 96.0 / 72.0)));
+        p.setFont(f);
+        p.drawText(QPointF(it.x1, it.y1), Q(it.text));
+      }
+    }
+  }
+
+ private:
+  Sketch sketch_;
+};
+
+}  // namespace
+
+Form1::Form1(const ProgramSpec& spec, Prompter& prompter) : spec_(spec), prompter_(prompter) {
+  setObjectName("Form1");
+  setWindowTitle(Q(spec_.caption));
+  auto* client = new QWidget(this);
+  client->setObjectName("client");
+  client->setAutoFillBackground(true);
+  QPalette pal = client->palette();
+  pal.setColor(QPalette::Window, FromBgr(spec_.background));
+  client->setPalette(pal);
+  setCentralWidget(client);
+  client->setFixedSize(Px(spec_.window.w), Px(spec_.window.h));
+
+  if (!spec_.sketch.items.empty()) new SketchView(spec_.sketch, client);
+
+  for (const LabelSpec& l : spec_.labels) {
+    auto* label = new QLabel(Q(l.caption), client);
+    label->setAlignment(QAlign(l.align));
+    Place(label, l.rect, Q(l.caption), l.points, l.bold);
+    if (l.autoSize) label->adjustSize();
+  }
+  for (const TextBoxSpec& b : spec_.boxes) {
+    auto* edit = new QLineEdit(Q(b.start), client);
+    edit->setObjectName(QString("Text%1").arg(b.number));
+    edit->setAlignment(QAlign(b.align));
+    edit->setReadOnly(b.locked);
+    Place(edit, b.rect, "0000000000", 8);
+    boxes_[b.number] = edit;
+  }
+  for (const ButtonSpec& b : spec_.buttons) {
+    auto* button = new QPushButton(Q(b.caption), client);
+    button->setObjectName(Q(b.name));
+    button->setAutoDefault(false);
+    Place(button, b.rect, Q(b.caption));
+    Command c = b.command;
+    connect(button, &QPushButton::clicked, this, [this, c] { Do(c); });
+  }
+  results_ = new QListWidget(client);
+  results_->setObjectName("RESULTS");
+  results_->setGeometry(PxRect(spec_.results));
+  results_->hide();
+  save_ = new QCheckBox("SAVE", client);
+  save_->setObjectName("SAVE");
+  save_->setGeometry(PxRect(spec_.saveFlag));
+  save_->hide();
+
+  // The focus ring: Enter and Down go to the next box, Up to the previous.
+  for (int n : spec_.focusRing)
+    if (QLineEdit* e = box(n)) e->installEventFilter(this);
+  // Tab order follows the boxes' order on the form.
+  QWidget* previous = nullptr;
+  for (const TextBoxSpec& b : spec_.boxes) {
+    if (previous) setTabOrder(previous, boxes_[b.number]);
+    previous = boxes_[b.number];
+  }
+
+  BuildMenus();
+  adjustSize();
+  setFixedSize(sizeHint());
+  if (spec_.window.x || spec_.window.y) move(Px(spec_.window.x), Px(spec_.window.y));
+}
+
+void Form1::BuildMenus() {
+  for (const MenuSpec& m : spec_.menus) {
+    QMenu* menu = menuBar()->addMenu(Q(m.caption));
+    menu->setObjectName(Q(m.name));
+    for (const MenuItemSpec& it : m.items) {
+      QAction* a = menu->addAction(Q(it.caption));
+      a->setObjectName(Q(it.name));
+      // A disabled entry only shows its key: it must not take the key away
+      // from the boxes (Ctrl+C in a text box still copies).
+      if (!it.shortcut.empty()) {
+        if (it.enabled)
+          a->setShortcut(QKeySequence(Q(it.shortcut)));
+        else
+          a->setText(Q(it.caption) + "\t" + QKeySequence(Q(it.shortcut)).toString(QKeySequence::NativeText));
+      }
+      a->setEnabled(it.enabled);
+      Command c = it.command;
+      connect(a, &QAction::triggered, this, [this, c] { Do(c); });
+    }
+  }
+}
+
+void Form1::Attach(Form3* form3, Form4* form4, std::function<void()> showAbout, PickerDialog* picker) {
+  form3_ = form3;
+  form4_ = form4;
+  showAbout_ = std::move(showAbout);
+  picker_ = picker;
+  if (picker_) {
+    for (const PickerButtonSpec& b : spec_.picker->buttons) {
+      auto* button = new QPushButton(Q(b.caption), centralWidget());
+      button->setObjectName(Q(b.name));
+      button->setAutoDefault(false);
+      Place(button, b.rect, Q(b.caption));
+      button->show();
+      PickerButtonSpec spec = b;
+      connect(button, &QPushButton::clicked, this, [this, spec] { picker_->Open(spec); });
+    }
+  }
+}
+
+QLineEdit* Form1::box(int number) const {
+  auto it = boxes_.find(number);
+  return it == boxes_.end() ? nullptr : it->second;
+}
+
+Boxes Form1::Texts() const {
+  Boxes texts(static_cast<std::size_t>(spec_.BoxCount()) + 1);
+  for (const auto& [n, e] : boxes_) texts[static_cast<std::size_t>(n)] = U(e->text());
+  return texts;
+}
+
+void Form1::SetText(int number, const std::string& text) {
+  if (QLineEdit* e = box(number)) e->setText(Q(text));
+}
+
+bool Form1::saveFlag() const { return save_->isChecked(); }
+void Form1::setSaveFlag(bool set) { save_->setChecked(set); }
+
+Answer Form1::Ask(const std::string& text, const std::string& title, Buttons buttons) {
+  return prompter_.Ask(this, Q(text), Q(title.empty() ? spec_.title : title), buttons);
+}
+
+void Form1::Play(const Effects& effects) {
+  for (const Effect& e : effects) {
+    switch (e.kind) {
+      case Effect::Kind::ShowResults: results_->show(); break;
+      case Effect::Kind::ClearResults: results_->clear(); break;
+      case Effect::Kind::HideResults: results_->hide(); break;
+      case Effect::Kind::AppendLine: results_->addItem(Q(e.text)); break;
+      case Effect::Kind::Message: Ask(e.text, e.title, e.buttons); break;
+      case Effect::Kind::Beep: prompter_.Beep(); break;
+      case Effect::Kind::Focus:
+        if (QLineEdit* b = box(e.box)) b->setFocus(Qt::OtherFocusReason);
+        break;
+      case Effect::Kind::SetBox: SetText(e.box, e.text); break;
+    }
+  }
+}
+
+void Form1::RN() {
+  if (spec_.run) Play(spec_.run(Texts()));
+}
+
+void Form1::NW() {
+  const NewSpec& nw = spec_.newSection;
+  if (nw.clearSaveBeforeQuestion) setSaveFlag(false);
+  if (Ask(nw.question, nw.title, Buttons::YesNo) != Answer::Yes) return;
+  if (!nw.clearSaveBeforeQuestion) setSaveFlag(false);
+  results_->hide();
+  results_->clear();
+  for (const auto& [n, text] : nw.values) SetText(n, text);
+}
+
+void Form1::ED() {
+  if (Ask("ARE YOU SURE TO QUIT THIS PROGRAM", "WARNING!!", Buttons::YesNo) != Answer::Yes) return;
+  quitting_ = true;
+  for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+  QCoreApplication::quit();
+}
+
+void Form1::saveas() {
+  form3_->ShowAs(Form3::kSaveAs);
+  setEnabled(false);
+}
+
+void Form1::OpenFile() {
+  form3_->ShowAs(Form3::kOpen);
+  setEnabled(false);
+}
+
+void Form1::SaveCommand() {
+  if (saveFlag())
+    form3_->SAVE1();
+  else
+    saveas();
+}
+
+void Form1::ShowShape() {
+  if (spec_.draw) form4_->ShowDrawing(spec_.draw(Texts()));
+}
+
+void Form1::Do(Command c) {
+  switch (c) {
+    case Command::New: NW(); break;
+    case Command::Run: RN(); break;
+    case Command::Open: OpenFile(); break;
+    case Command::Save: SaveCommand(); break;
+    case Command::SaveAs: saveas(); break;
+    case Command::Exit: ED(); break;
+    case Command::About: showAbout_(); break;
+    case Command::ShowShape: ShowShape(); break;
+    case Command::Print:
+    case Command::None: break;
+  }
+}
+
+void Form1::closeEvent(QCloseEvent* e) {
+  // The close box asks as EXIT does.
+  if (quitting_) {
+    e->accept();
+    return;
+  }
+  e->ignore();
+  ED();
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(e);
+    int k = key->key();
+    int step = (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Down) ? 1 : (k == Qt::Key_Up ? -1 : 0);
+    if (step != 0) {
+      const std::vector<int>& ring = spec_.focusRing;
+      for (std::size_t i = 0; i < ring.size(); ++i) {
+        if (box(ring[i]) == watched) {
+          std::size_t n = ring.size();
+          std::size_t next = (i + n + static_cast<std::size_t>(step == 1 ? 1 : n - 1)) % n;
+          box(ring[next])->setFocus(Qt::TabFocusReason);
+          return true;
+        }
+      }
+    }
+  }
+  return QMainWindow::eventFilter(watched, e);
+}
+
+}  // namespace veltra

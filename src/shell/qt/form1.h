@@ -1,0 +1,76 @@
+// The program's main window, built from its description.
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "program.h"
+#include "prompter.h"
+
+class QCheckBox;
+class QLineEdit;
+class QListWidget;
+class QAction;
+
+namespace veltra {
+
+class Form3;
+class Form4;
+class AboutBox;
+class PickerDialog;
+class Form2;
+
+class Form1 : public QMainWindow {
+  Q_OBJECT
+ public:
+  Form1(const ProgramSpec& spec, Prompter& prompter);
+
+  // The other windows, wired in by the application after they are loaded.
+  void Attach(Form3* form3, Form4* form4, std::function<void()> showAbout, PickerDialog* picker);
+
+  const ProgramSpec& spec() const { return spec_; }
+  Prompter& prompter() { return prompter_; }
+
+  QLineEdit* box(int number) const;
+  Boxes Texts() const;
+  void SetText(int number, const std::string& text);
+  QListWidget* results() const { return results_; }
+  bool saveFlag() const;
+  void setSaveFlag(bool set);
+
+  // A message box with the program's title where the message has none.
+  Answer Ask(const std::string& text, const std::string& title, Buttons buttons);
+
+  // The operations the frame and the dialogs call.
+  void RN();
+  void NW();
+  void ED();
+  void saveas();
+  void OpenFile();
+  void SaveCommand();
+  void ShowShape();
+  void Play(const Effects& effects);
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+ private:
+  void Do(Command c);
+  void BuildMenus();
+
+  ProgramSpec spec_;
+  Prompter& prompter_;
+  std::map<int, QLineEdit*> boxes_;
+  QListWidget* results_ = nullptr;
+  QCheckBox* save_ = nullptr;
+  Form3* form3_ = nullptr;
+  Form4* form4_ = nullptr;
+  PickerDialog* picker_ = nullptr;
+  std::function<void()> showAbout_;
+  bool quitting_ = false;
+};
+
+}  // namespace veltra
