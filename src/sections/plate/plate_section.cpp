@@ -1,0 +1,99 @@
+#include "plate_section.h"
+
+#include <cmath>
+
+#include "numbers.h"
+
+namespace veltra::plate {
+
+const std::string& BoxText(const Boxes& boxes, int n) {
+  static const std::string kEmpty;
+  return n >= 0 && static_cast<std::size_t>(n) < boxes.size() ? boxes[static_cast<std::size_t>(n)] : kEmpty;
+}
+
+Plates ReadPlates(const Boxes& boxes, double divisor) {
+  auto read = [&](int n) { return InputNumber(BoxText(boxes, n)) / divisor; };
+  return {read(2), read(3), read(4), read(5), read(6), read(7),
+          read(8), read(9), read(10), read(11), read(12), read(13)};
+}
+
+bool CheckWebPlate2(Run& run, const Plates& p, const Boxes& boxes) {
+  if (!Greater(p.B5, p.B2)) return true;
+  run.InputError(kFlangedErrorStyle,
+                 "NOT ACCEPTABLE DATA FOR B5;((B5)) MUST BE SMALLER THAN ((B2));PLEASE MODIFY ((B5)) THEN RUN PROGRAM");
+  run.Focus(10);
+  run.SetBox(10, BoxText(boxes, 4));
+  return false;
+}
+
+bool CheckMainPlates(Run& run, const Plates& p) {
+  if (p.t1 == 0 || p.B1 == 0 || p.t2 == 0 || p.B2 == 0 || p.B3 == 0 || p.t3 == 0) {
+    run.InputError(kFlangedErrorStyle, "ERRORE!! THE DIMENTION OF TPL1&WPL1&BPL1 MUST BE GREATER THAN ZERO");
+    return false;
+  }
+  return true;
+}
+
+bool CheckNoNegativePlate(Run& run, const Plates& p) {
+  for (double v : {p.B1, p.t1, p.B2, p.t2, p.B3, p.t3, p.B4, p.t4, p.B5, p.t5, p.B6, p.t6}) {
+    if (v < 0) {
+      run.InputError(kFlangedErrorStyle, "ERRORE!! THE DIMENTION OF ALL PLATES  MUST BE GREATER THAN ZERO");
+      return false;
+    }
+  }
+  return true;
+}
+
+double SyOf(double Iy, const Plates& p) {
+  double Sy = Iy / (p.B1 / 2);
+  if (p.B4 != 0 && Sy > Iy / (p.B4 / 2)) Sy = Iy / (p.B4 / 2);
+  if (Sy > Iy / (p.B3 / 2)) Sy = Iy / (p.B3 / 2);
+  if (p.B6 != 0 && Sy > Iy / (p.B6 / 2)) Sy = Iy / (p.B6 / 2);
+  return Sy;
+}
+
+std::vector<Property> FlangedReport(const FlangedProperties& s) {
+  return {
+      {"H=", s.H, -1, "cm"},        {"Y=", s.Y, 2, "cm"},          {"ATOT=", s.A, 2, "cm^2"},
+      {"Ix=", s.Ix, 0, "cm^4"},     {"Iy=", s.Iy, 0, "cm^4"},      {"Sxtop=", s.Sxtop, 0, "cm^3"},
+      {"Sxbot=", s.Sxbot, 0, "cm^3"}, {"Sy=", s.Sy, 0, "cm^3"},    {"rx=", s.rx, 2, "cm"},
+      {"ry=", s.ry, 2, "cm"},       {"Avx=", s.Avx, 2, "cm^2"},    {"Avy=", s.Avy, 2, "cm^2"},
+      {"Zx=", s.Zx, 0, "cm^3"},     {"Zy=", s.Zy, 0, "cm^3"},      {"J=", s.J, 1, "cm^4"},
+  };
+}
+
+void FlangedDescription(Run& run, const std::string& name, const Plates& p, const std::string& webPrefix) {
+  run.Line(name + ":" + PlatePart("1PL", p.B1, p.t1, "AS TPL1") + PlatePart(webPrefix, p.B2, p.t2, "AS WPL1"));
+  std::string line = PlatePart("+1PL", p.B3, p.t3, "AS BPL1");
+  if (p.t4 != 0) line += PlatePart("+1PL", p.B4, p.t4, "AS TPL2");
+  if (p.t5 != 0) line += PlatePart(webPrefix, p.B5, p.t5, "AS WPL2");
+  if (p.t6 != 0) line += PlatePart("+1PL", p.B6, p.t6, "AS BPL2");
+  run.Line(line);
+}
+
+void CoverPlateWarnings(Run& run, const Plates& p, double FY) {
+  if (p.t4 > 0 && Greater(p.B4 / p.t4, 1995 / std::pow(FY, 0.5))) run.Warning("WARNING!! TPL2 IS SLENDER");
+  if (p.t6 > 0 && Greater(p.B6 / p.t6, 1995 / std::pow(FY, 0.5))) run.Warning("WARNING!! BPL2 IS SLENDER");
+}
+
+void IncompletePlateWarnings(Run& run, const Plates& p) {
+  if ((p.t4 == 0) != (p.B4 == 0)) run.Warning("WARNING!! NOT ACCEPTABLE DATA FOR TPL2");
+  if ((p.t5 == 0) != (p.B5 == 0)) run.Warning("WARNING!! NOT ACCEPTABLE DATA FOR WPL2");
+  if ((p.t6 == 0) != (p.B6 == 0)) run.Warning("WARNING!! NOT ACCEPTABLE DATA FOR BPL2");
+}
+
+void DrawFlanges(Drawing& d, const Plates& p) {
+  d.recshape(p.B1, p.t1, 50, 50 + p.B2 / 2 + p.t1 / 2);
+  d.recshape5(p.B4, p.t4, 50, 50 + p.B2 / 2 + p.t1 + p.t4 / 2);
+  d.recshape(p.B3, p.t3, 50, 50 - p.B2 / 2 - p.t3 / 2);
+  d.recshape5(p.B6, p.t6, 50, 50 - p.B2 / 2 - p.t3 - p.t6 / 2);
+}
+
+double ViewExtentOf(std::initializer_list<double> sizes) {
+  double c = 10;
+  for (double x : sizes)
+    if (Greater(x, c)) c = x + 2;
+  return c;
+}
+
+}  // namespace veltra::plate
