@@ -1,0 +1,279 @@
+#include "h_section.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "ipe_picker.h"
+#include "ipe_table.h"
+#include "numbers.h"
+#include "sketch_pen.h"
+
+namespace veltra {
+
+namespace {
+
+// Boxes of Form1.
+constexpr int kSec1 = 1, kSec2 = 2, kName = 11;
+constexpr int kLastBox = 11;
+
+// Every message box of the program carries the title "Veltra"; an input
+// error empties and hides RESULTS.
+constexpr const char* kTitle = "Veltra";
+const ErrorStyle kStyle{kTitle, false, true};
+
+double Cm(const Boxes& in, int box) { return InputNumber(in[static_cast<std::size_t>(box)]) / 10; }
+
+// A plate pair's part of the description: empty without a thickness.
+std::string Pair(double b, double t, const char* label) { return t == 0 ? std::string() : PlatePart("+2PL", b, t, label); }
+
+}  // namespace
+
+Effects HSectionRN(const Boxes& boxes) {
+  Boxes in = boxes;
+  in.resize(kLastBox + 1);
+  Run run;
+  run.ShowResults();
+  run.ClearResults();
+
+  for (int box : {kSec1, kSec2}) {
+    if (RejectUnknownProfile(run, IpeRows(), in[box], kStyle, box)) {
+      run.ClearResults();
+      run.HideResults();
+      return run.Take();
+    }
+  }
+  const ProfileRecord s1 = ipepro(in[kSec1]);
+  const ProfileRecord s2 = ipepro(in[kSec2]);
+  const double A1 = s1[kA], Ix1 = s1[kIx], Iy1 = s1[kIy], Avx1 = s1[kAvx], Avy1 = s1[kAvy], Zx1 = s1[kZx];
+  const double H1 = s1[kH], bf1 = s1[kBf], tf1 = s1[kTf], tw1 = s1[kTw];
+  const double A2 = s2[kA], Ix2 = s2[kIx], Iy2 = s2[kIy], Avx2 = s2[kAvx], Avy2 = s2[kAvy], Zx2 = s2[kZx],
+               Zy2 = s2[kZy];
+  const double H2 = s2[kH], tf2 = s2[kTf], tw2 = s2[kTw];
+
+  const double B1 = Cm(in, 3), t1 = Cm(in, 4), B2 = Cm(in, 5), t2 = Cm(in, 6);
+  const double B3 = Cm(in, 7), t3 = Cm(in, 8), B4 = Cm(in, 9), t4 = Cm(in, 10);
+  using std::pow;
+
+  // X: distance between the web centres of the two IPE-SEC1. The turned
+  // IPE-SEC2 enters with its values crosswise.
+  const double X = tw1 + H2;
+  const double ATOT = 2 * A1 + A2 + 2 * B1 * t1 + 2 * B2 * t2 + 2 * B3 * t3 + 2 * B4 * t4;
+  const double Ix = 2 * Ix1 + Iy2 + (2.0 / 12) * (B1 * pow(t1, 3) + B2 * pow(t2, 3) + t3 * pow(B3, 3) + t4 * pow(B4, 3)) +
+                    2 * (B1 * t1 * pow(H1 / 2 + t1 / 2, 2) + B2 * t2 * pow(tw2 / 2 + t2 / 2, 2));
+  const double Iy = 2 * Iy1 + Ix2 + (2.0 / 12) * (pow(B1, 3) * t1 + pow(B2, 3) * t2 + B3 * pow(t3, 3) + B4 * pow(t4, 3)) +
+                    2 * (A1 * pow(X / 2, 2) + B3 * t3 * pow(X / 2 + bf1 / 2 + t3 / 2, 2) +
+                         B4 * t4 * pow(X / 2 + tw1 / 2 + t4 / 2, 2));
+  const double Sy = Iy / (X / 2 + bf1 / 2 + t3);
+  const double Sx = Ix / (H1 / 2 + t1);
+  const double rx = pow(Ix / ATOT, 0.5);
+  const double ry = pow(Iy / ATOT, 0.5);
+  const double Avx = 2 * Avx1 + Avy2 + (5.0 / 6) * 2 * (B1 * t1 + B2 * t2);
+  const double Avy = 2 * Avy1 + Avx2 + (5.0 / 6) * 2 * (B3 * t3 + B4 * t4);
+  const double Zx = 2 * Zx1 + Zy2 + 0.5 * (t3 * pow(B3, 2) + t4 * pow(B4, 2)) + t1 * B1 * (H1 + t1) + t2 * B2 * (t2 + tw2);
+  const double Zy = Zx2 + 0.5 * (t1 * pow(B1, 2) + t2 * pow(B2, 2)) + A1 * X + B3 * t3 * (X + bf1 + t3) +
+                    B4 * t4 * (X + tw1 + t4);
+  // The closed cells between the IPE-SEC1 webs.
+  const double C = 8 * pow(X * H1 / 2, 2) / (H1 / (tw1 + t4) + X / (tw2 + 2 * t2) + X / (tf1 + t1));
+  double J;
+  if (t3 == 0)
+    J = (2 * bf1 / 3) * pow(tf1, 3) + C;  // open outer flanges
+  else
+    J = 8 * pow(bf1 * H1 / 2, 2) / (H1 / t3 + H1 / (tw1 + t4) + bf1 / tf1) + C;  // outer cells closed by VPL1
+
+  const std::vector<Property> properties = {
+      {"ATOT=", ATOT, 2, "cm^2"}, {"Ix=", Ix, 0, "cm^4"},   {"Iy=", Iy, 0, "cm^4"},   {"Sx=", Sx, 0, "cm^3"},
+      {"Sy=", Sy, 0, "cm^3"},     {"rx=", rx, 2, "cm"},     {"ry=", ry, 2, "cm"},     {"Avx=", Avx, 2, "cm^2"},
+      {"Avy=", Avy, 2, "cm^2"},   {"Zx=", Zx, 0, "cm^3"},   {"Zy=", Zy, 0, "cm^3"},   {"J=", J, 1, "cm^4"},
+  };
+  if (!run.Computable(kStyle, properties)) return run.Take();
+
+  const std::string p2 = Pair(B2, t2, "cm AS HPL2"), p3 = Pair(B3, t3, "cm AS VPL1"), p4 = Pair(B4, t4, "cm AS VPL2");
+  run.Line(in[kName] + ":" + "2IPE" + NumberText(10 * H1) + "+IPE" + NumberText(10 * H2) + Pair(B1, t1, "cm AS HPL1"));
+  if (!p2.empty() || !p3.empty()) run.Line(p2 + p3);
+  if (!p4.empty()) run.Line(p4);
+  run.Properties(properties);
+
+  // The flanges of the two IPE-SEC1 must not overlap.
+  if (Less(X, bf1)) {
+    run.InputError(kStyle,
+                   "ERRORE!! IPE-SEC1 NOT COMPATIBLE WITH IPE-SEC2;PLEASE SELECT A GREATER IPE-SECTION FOR IPE-SEC2 OR "
+                   "AN SMALLER FOR IPE-SEC1");
+    run.Focus(kSec2);
+    return run.Take();
+  }
+
+  auto warn = [&run](const std::string& box, const std::string& line) {
+    run.Message(box, kTitle);
+    run.Line(line);
+  };
+  auto warnSame = [&warn](const std::string& text) { warn(text, text); };
+
+  const double B[4] = {B1, B2, B3, B4}, t[4] = {t1, t2, t3, t4};
+  for (int k = 0; k < 4; ++k)
+    if (t[k] != 0 && Greater(B[k] / t[k], 41))
+      warnSame("WARNING!! B" + std::to_string(k + 1) + "/t" + std::to_string(k + 1) + ">41");
+  for (int k = 0; k < 4; ++k) {
+    const std::string n = std::to_string(k + 1);
+    if (B[k] < 0) warnSame("WARNING!! NOT ACCEPTABLE DATA FOR B" + n);
+    // The list line of a negative t1 is written with a capital T.
+    if (t[k] < 0)
+      warn("WARNING!! NOT ACCEPTABLE DATA FOR t" + n, std::string("WARNING!! NOT ACCEPTABLE DATA FOR ") + (k == 0 ? "T" : "t") + n);
+  }
+  for (int k = 0; k < 4; ++k)
+    if (B[k] > 0 && t[k] == 0) warnSame("WARNING!! NOT ACCEPTABLE DATA FOR t" + std::to_string(k + 1));
+  // The plates against the clear gaps they fill.
+  if (Less(B1, X - bf1) && t1 != 0) warnSame("WARNING!!B1 IS SMALLER THAN MINIMUM REQUIRE");
+  if (Greater(B2, H2 - 2 * tf2)) warnSame("WARNING!!B2 IS GREATER THAN MAXIMUM ALLOWABLE");
+  if (Less(B3, H1 - 2 * tf1) && t3 != 0) warnSame("WARNING!! B3 IS SMALLER FROM MINIMUM REQUIRE");
+  if (Greater(B4, H1 - 2 * tf1)) warnSame("WARNING!!B4 IS GREATER THAN MAXIMUM ALLOWABLE");
+  return run.Take();
+}
+
+Drawing HSectionShape(const Boxes& boxes) {
+  Boxes in = boxes;
+  in.resize(kLastBox + 1);
+  const std::string& sec1 = in[kSec1];
+  const std::string& sec2 = in[kSec2];
+  const double B1 = Cm(in, 3), t1 = Cm(in, 4), B2 = Cm(in, 5), t2 = Cm(in, 6);
+  const double B3 = Cm(in, 7), t3 = Cm(in, 8), B4 = Cm(in, 9), t4 = Cm(in, 10);
+  const ProfileRecord s1 = ipepro(sec1);
+  const ProfileRecord s2 = ipepro(sec2);
+  const double H1 = s1[kH], bf1 = s1[kBf], tw1 = s1[kTw];
+  const double H2 = s2[kH], tw2 = s2[kTw];
+
+  Drawing d;
+  double c = 10;
+  if (Greater(B1, c)) c = B1 + 2;
+  const double W = tw1 + H2 + bf1 + t3;
+  if (Greater(W, c)) c = W + 2;
+  const double V = 2 * t1 + H1;
+  if (Greater(V, c)) c = V + 2;
+  d.extent = c;
+
+  ipeSHAPE(d, IpeRows(), sec1, 50 - H2 / 2 - tw1 / 2, 50);
+  ipeSHAPE(d, IpeRows(), sec1, 50 + H2 / 2 + tw1 / 2, 50);
+  ipeSHAPE1(d, IpeRows(), sec2, 50, 50);
+  d.recshape5(B1, t1, 50, 50 + H1 / 2 + t1 / 2);  // HPL1
+  d.recshape5(B1, t1, 50, 50 - H1 / 2 - t1 / 2);
+  d.recshape5(B2, t2, 50, 50 + tw2 / 2 + t2 / 2);  // HPL2
+  d.recshape5(B2, t2, 50, 50 - tw2 / 2 - t2 / 2);
+  d.recshape5(t3, B3, 50 - H2 / 2 - tw1 / 2 - bf1 / 2 - t3 / 2, 50);  // VPL1
+  d.recshape5(t3, B3, 50 + H2 / 2 + tw1 / 2 + bf1 / 2 + t3 / 2, 50);
+  d.recshape5(t4, B4, 50 - H2 / 2 - tw1 - t4 / 2, 50);  // VPL2
+  d.recshape5(t4, B4, 50 + H2 / 2 + tw1 + t4 / 2, 50);
+  return d;
+}
+
+namespace {
+
+// The H as the window's background shows it, each piece named.
+Sketch HSectionSketch() {
+  Sketch s;
+  s.origin = {0, 0};
+  s.width = 275;
+  s.height = 223;
+  SketchPen pen(s);
+  const double mid = 105;
+  pen.Profile(85, mid, 100, 52, 7, 4, true);   // IPE-SEC1
+  pen.Profile(189, mid, 100, 52, 7, 4, true);
+  pen.Profile(137, mid, 100, 52, 7, 4, false);  // IPE-SEC2
+  pen.Box(55, mid - 58, 164, 8);   // HPL1
+  pen.Box(55, mid + 50, 164, 8);
+  pen.Box(100, mid - 8, 74, 6);    // HPL2
+  pen.Box(100, mid + 2, 74, 6);
+  pen.Box(52, mid - 43, 7, 86);    // VPL1
+  pen.Box(215, mid - 43, 7, 86);
+  pen.Box(77, mid - 30, 6, 60);    // VPL2
+  pen.Box(191, mid - 30, 6, 60);
+  pen.Text(4, 22, "IPE-SEC1");
+  pen.Line(30, 26, 60, mid - 45);
+  pen.Text(196, 22, "IPE-SEC1");
+  pen.Line(212, 26, 205, mid - 47);
+  pen.Text(224, mid - 50, "HPL1");
+  pen.Text(4, 190, "VPL1");
+  pen.Line(18, 180, 55, mid + 35);
+  pen.Text(46, 212, "VPL2");
+  pen.Line(60, 202, 80, mid + 25);
+  pen.Text(118, 212, "HPL2");
+  pen.Line(134, 202, 140, mid + 8);
+  pen.Text(196, 200, "IPE-SEC2");
+  pen.Line(206, 190, 184, mid + 22);
+  return s;
+}
+
+}  // namespace
+
+ProgramSpec HSectionProgram() {
+  ProgramSpec p;
+  p.title = "Veltra3";
+  p.caption = "Veltra3   H-SECTION:3IPE-SEC+HORIZONTAL AND VERTICAL PLATES";
+  p.window = {0, 0, 9390, 8715};
+
+  p.boxes = {
+      {kName, {6840, 240, 1935, 315}, "SECTION1", "SECTIONNAME"},
+      {kSec1, {6840, 600, 1095, 315}, "IPE140", "IPE-SEC1"},
+      {kSec2, {6840, 1080, 1095, 315}, "IPE140", "IPE-SEC2"},
+  };
+  p.labels = {{"SECTIONNAME", {4320, 240, 2415, 255}, 8, false, Align::Right}};
+  static constexpr const char* kPlateLabels[8] = {
+      "WIDTH OF HPL1: B1=", "THICKNESS OF HPL1: t1=", "WIDTH OF HPL2: B2=", "THICKNESS OF HPL2: t2=",
+      "WIDTH OF VPL1: B3=", "THICKNESS OF VPL1: t3=", "WIDTH OF VPL2: B4=", "THICKNESS OF VPL2: t4="};
+  static constexpr int kPlateRows[8] = {2040, 2400, 3240, 3600, 4560, 4920, 5760, 6120};
+  for (int k = 0; k < 8; ++k) {
+    const int left = k < 4 ? 4320 : 4440;
+    p.boxes.push_back({3 + k, {6840, kPlateRows[k], 1095, 315}, "", kPlateLabels[k]});
+    p.labels.push_back({kPlateLabels[k], {left, kPlateRows[k], 6840 - 105 - left, 255}, 8, false, Align::Right});
+  }
+  static constexpr const char* kGroups[4] = {"HPL1", "HPL2", "VPL1", "VPL2"};
+  static constexpr int kGroupRows[4] = {1560, 2760, 4080, 5280};
+  for (int k = 0; k < 4; ++k) p.labels.push_back({kGroups[k], {5760, kGroupRows[k], 1455, 375}, 12, true, Align::Center});
+  for (const TextBoxSpec& b : p.boxes)
+    if (b.number != kName) p.labels.push_back({"mm", {8040, b.rect.y, 735, 255}, 8, false, Align::Center});
+
+  p.buttons = {
+      {"show", "SHOW SHAPE", {6480, 6720, 2055, 375}, Command::ShowShape},
+      {"RUN", "RUN", {4320, 7200, 975, 375}, Command::Run},
+      {"NEW", "NEW", {5400, 7200, 975, 375}, Command::New},
+      {"EXIT", "END", {6480, 7200, 975, 375}, Command::Exit},
+      {"ABOUT", "ABOUT", {7560, 7200, 975, 375}, Command::About},
+  };
+  p.results = {120, 3480, 3735, 4335};
+  p.saveFlag = {4800, 6720, 1095, 375};
+
+  // The standard menus with PRINT (disabled) after SAVEAS.
+  p.menus = StandardMenus();
+  std::vector<MenuItemSpec>& file = p.menus[0].items;
+  auto print = std::find_if(file.begin(), file.end(), [](const MenuItemSpec& m) { return m.name == "MENPRINT"; });
+  if (print != file.end()) {
+    MenuItemSpec item = *print;
+    file.erase(print);
+    auto exit = std::find_if(file.begin(), file.end(), [](const MenuItemSpec& m) { return m.name == "MENEXIT"; });
+    file.insert(exit, item);
+  }
+
+  p.focusRing = {kName, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+  // The file keeps every box: the five lines older files have, then B2 to t4.
+  p.file = {"VLT03", {kSec1, kSec2, 3, 4, kName, 5, 6, 7, 8, 9, 10}, 5};
+
+  p.newSection.question = "ARE YOU SURE TO START WITH NEW SECTION";
+  p.newSection.clearSaveBeforeQuestion = false;
+  p.newSection.values = {{kName, "SECTION1"}, {kSec1, "IPE140"}, {kSec2, "IPE140"}};
+  for (int n = 3; n <= 10; ++n) p.newSection.values.push_back({n, ""});
+
+  // Both select buttons share one Dialog; its caption names the box OK fills.
+  PickerSpec picker = IpePicker();
+  picker.buttons = {
+      {"Command1", "CLICK TO SELECT IPE-SEC1", {4320, 600, 2295, 375}, "SELECT IPE-SEC1", kSec1},
+      {"Command2", "CLICK TO SELECT IPE-SEC2", {4320, 1080, 2295, 375}, "SELECT IPE-SEC2", kSec2},
+  };
+  p.picker = picker;
+
+  p.sketch = HSectionSketch();
+  p.run = HSectionRN;
+  p.draw = HSectionShape;
+  return p;
+}
+
+}  // namespace veltra

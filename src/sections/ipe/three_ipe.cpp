@@ -1,0 +1,274 @@
+#include "three_ipe.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "ipe_picker.h"
+#include "ipe_table.h"
+#include "numbers.h"
+#include "sketch_pen.h"
+
+namespace veltra {
+
+namespace {
+
+// Boxes of Form1.
+constexpr int kName = 1, kDesignation = 2, kDistance = 3;
+constexpr int kLastBox = 13;
+
+// Input errors and warnings carry the program's own title; nothing else.
+const ErrorStyle kStyle{};
+
+double Cm(const Boxes& in, int box) { return InputNumber(in[static_cast<std::size_t>(box)]) / 10; }
+double Mm(const Boxes& in, int box) { return InputNumber(in[static_cast<std::size_t>(box)]); }
+
+// A plate pair's part of the description: empty without a thickness.
+std::string Pair(double b, double t, const char* label) { return t == 0 ? std::string() : PlatePart("+2PL", b, t, label); }
+
+}  // namespace
+
+Effects ThreeIpeRN(const Boxes& boxes) {
+  Boxes in = boxes;
+  in.resize(kLastBox + 1);
+  Run run;
+  run.ShowResults();
+  run.ClearResults();
+
+  const std::string& designation = in[kDesignation];
+  if (RejectUnknownProfile(run, IpeRows(), designation, kStyle, kDesignation)) return run.Take();
+  ProfileRecord p = ipepro(designation);
+  const double Ap = p[kA], Ixp = p[kIx], Iyp = p[kIy], Avxp = p[kAvx], Avyp = p[kAvy], Zxp = p[kZx], Zyp = p[kZy];
+  const double H = p[kH], bf = p[kBf], tf = p[kTf], tw = p[kTw];
+
+  const double D = Cm(in, 3);
+  const double B1 = Cm(in, 4), t1 = Cm(in, 5), B2 = Cm(in, 6), t2 = Cm(in, 7), B3 = Cm(in, 8), t3 = Cm(in, 9);
+  const double B4 = Cm(in, 10), t4 = Cm(in, 11), B5 = Cm(in, 12), t5 = Cm(in, 13);
+  using std::pow;
+
+  const double A = 3 * Ap + 2 * (B1 * t1 + B2 * t2 + B3 * t3 + B4 * t4 + B5 * t5);
+  const double IX = 3 * Ixp +
+                    (2.0 / 12) * (B1 * pow(t1, 3) + pow(B2, 3) * t2 + pow(B3, 3) * t3 + pow(B4, 3) * t4 + pow(B5, 3) * t5) +
+                    2 * B1 * t1 * pow(H / 2 + t1 / 2, 2);
+  const double IY = 3 * Iyp +
+                    (2.0 / 12) * (pow(B1, 3) * t1 + B2 * pow(t2, 3) + B3 * pow(t3, 3) + B4 * pow(t4, 3) + B5 * pow(t5, 3)) +
+                    2 * (B2 * t2 * pow(D / 2 + bf / 2 + t2 / 2, 2) + B3 * t3 * pow(D / 2 + tw / 2 + t3 / 2, 2) +
+                         B4 * t4 * pow(D / 2 - tw / 2 - t4 / 2, 2)) +
+                    2 * B5 * t5 * pow(t5 / 2 + tw / 2, 2) + 2 * Ap * pow(D, 2) / 4;
+  const double SX = IX / (H / 2 + t1);
+  const double SY = IY / (D / 2 + bf / 2 + t2);
+  const double rx = pow(IX / A, 0.5);
+  const double ry = pow(IY / A, 0.5);
+  const double AVX = 3 * Avxp + 2 * B1 * t1 * 5 / 6;
+  const double AVY = 3 * Avyp + 2 * B2 * t2 + 2 * B3 * t3 + 2 * B4 * t4 + 2 * B5 * t5;
+  const double Zx = 3 * Zxp + 2 * B1 * t1 * (H / 2 + t1 / 2) +
+                    0.5 * (pow(B2, 2) * t2 + pow(B3, 2) * t3 + pow(B4, 2) * t4 + pow(B5, 2) * t5);
+  const double Zy = 0.5 * pow(B1, 2) * t1 + 2 * B2 * t2 * (D / 2 + bf / 2 + t2 / 2) +
+                    2 * B3 * t3 * (D / 2 + tw / 2 + t3 / 2) + 2 * B4 * t4 * (D / 2 - tw / 2 - t4 / 2) +
+                    2 * B5 * t5 * (t5 / 2 + tw / 2) + 2 * Ap * D / 2 + Zyp;
+  // The two closed cells between the middle web and the outer webs.
+  const double C = 8 * pow(D / 2 * H, 2) / (D / (tf + t1) + H / (tw + t3 + t4) + H / (tw + 2 * t5));
+  double J;
+  if (t2 == 0)
+    J = (2.0 / 3) * bf * pow(tf, 3) + C;  // open outer flanges
+  else
+    J = 8 * pow(bf / 2 * H, 2) / (H / t2 + H / (tw + t3 + t4) + bf / tf) + C;  // outer cells closed by WPL1
+
+  const std::vector<Property> properties = {
+      {"A=", A, 2, "CM^2"},   {"IX=", IX, 0, "CM^4"},   {"IY=", IY, 0, "CM^4"}, {"SX=", SX, 0, "CM^3"},
+      {"SY=", SY, 0, "CM^3"}, {"rx=", rx, 2, "CM"},     {"ry=", ry, 2, "CM"},   {"AVX=", AVX, 1, "CM^2"},
+      {"AVY=", AVY, 1, "CM^2"}, {"Zx=", Zx, 0, "CM^3"}, {"Zy=", Zy, 0, "CM^3"}, {"J=", J, 1, "CM^4"},
+  };
+  if (!run.Computable(kStyle, properties)) return run.Take();
+
+  const std::string p4 = Pair(B4, t4, "CM AS WPL3"), p5 = Pair(B5, t5, "CM AS WPL4");
+  run.Line("3" + designation + "(D=" + NumberText(D) + "cm)" + Pair(B1, t1, "CM AS FPL") + Pair(B2, t2, "CM AS WPL1") +
+           Pair(B3, t3, "CM AS WPL2"));
+  if (!p4.empty() || !p5.empty()) run.Line(p4 + p5);
+  run.Properties(properties);
+
+  // Heights of the web plates against the profile's depth.
+  if (Less(B2, H) && B2 != 0) run.Warning("WARNING!! B2<H");
+  if (Greater(B3, H) && B3 != 0) run.Warning("WARNING!! B3>H");
+  if (Greater(B4, H) && B4 != 0) run.Warning("WARNING!! B4>H");
+  if (Greater(B5, H) && B5 != 0) run.Warning("WARNING!! B5>H");
+
+  // The flanges of neighbouring profiles must not overlap: D at least 2 bf.
+  if (Greater(2 * bf, Cm(in, kDistance))) {
+    run.InputError(kStyle, "ERRORE!! NOT ACCEPTABLE DATA FOR D; PLEASE MODIFY VALUE OF D,THEN RERUN PROGRAM");
+    run.Focus(kDistance);
+    run.SetBox(kDistance, LimitText(20 * bf));
+    return run.Take();
+  }
+
+  // The plate pairs, on the typed millimetres: width box, thickness box.
+  static constexpr int kPairs[5][2] = {{4, 5}, {6, 7}, {8, 9}, {10, 11}, {12, 13}};
+  for (int k = 0; k < 5; ++k)
+    if (Mm(in, kPairs[k][0]) != 0 && Mm(in, kPairs[k][1]) == 0)
+      run.Warning("warning!! the value of t" + std::to_string(k + 1) + " equall to zero");
+  for (int k = 0; k < 5; ++k) {
+    double b = Mm(in, kPairs[k][0]), t = Mm(in, kPairs[k][1]);
+    if (b != 0 && t != 0 && Greater(b / t, 41)) {
+      std::string n = std::to_string(k + 1);
+      run.Warning("WARNING!!B" + n + "/t" + n + ">41");
+    }
+  }
+  for (int k = 0; k < 5; ++k) {
+    std::string n = std::to_string(k + 1);
+    if (Mm(in, kPairs[k][0]) < 0) run.Warning("ERRORE!! NOT ACCEPTABLE DATA FOR B" + n);
+    if (Mm(in, kPairs[k][1]) < 0) run.Warning("ERRORE!! NOT ACCEPTABLE DATA FOR t" + n);
+  }
+  return run.Take();
+}
+
+Drawing ThreeIpeShape(const Boxes& boxes) {
+  Boxes in = boxes;
+  in.resize(kLastBox + 1);
+  const std::string& designation = in[kDesignation];
+  const double D = Cm(in, 3);
+  const double B1 = Cm(in, 4), t1 = Cm(in, 5), B2 = Cm(in, 6), t2 = Cm(in, 7), B3 = Cm(in, 8), t3 = Cm(in, 9);
+  const double B4 = Cm(in, 10), t4 = Cm(in, 11), B5 = Cm(in, 12), t5 = Cm(in, 13);
+  ProfileRecord p = ipepro(designation);
+  const double H = p[kH], bf = p[kBf], tw = p[kTw];
+
+  Drawing d;
+  double c = 10;
+  if (Greater(B1, 10)) c = B1 + 2;
+  if (Greater(D + bf, c)) c = D + bf + 2;
+  if (Greater(B2, c)) c = B2 + 2;
+  if (Greater(H + 2 * t1, c)) c = H + 2 * t1 + 2;
+  d.extent = c;
+
+  ipeSHAPE(d, IpeRows(), designation, 50 - D / 2, 50);
+  ipeSHAPE(d, IpeRows(), designation, 50 + D / 2, 50);
+  ipeSHAPE(d, IpeRows(), designation, 50, 50);
+  d.recshape5(t2, B2, 50 - D / 2 - bf / 2 - t2 / 2, 50);  // WPL1
+  d.recshape5(t2, B2, 50 + D / 2 + bf / 2 + t2 / 2, 50);
+  d.recshape5(B1, t1, 50, 50 + H / 2 + t1 / 2);  // FPL
+  d.recshape5(B1, t1, 50, 50 - H / 2 - t1 / 2);
+  d.recshape5(t3, B3, 50 - D / 2 - tw / 2 - t3 / 2, 50);  // WPL2
+  d.recshape5(t3, B3, 50 + D / 2 + tw / 2 + t3 / 2, 50);
+  d.recshape5(t4, B4, 50 - D / 2 + tw / 2 + t4 / 2, 50);  // WPL3
+  d.recshape5(t4, B4, 50 + D / 2 - tw / 2 - t4 / 2, 50);
+  d.recshape5(t5, B5, 50 - tw / 2 - t5 / 2, 50);  // WPL4
+  d.recshape5(t5, B5, 50 + tw / 2 + t5 / 2, 50);
+  return d;
+}
+
+}  // namespace veltra
+
+namespace veltra {
+
+namespace {
+
+// The section as the window's background shows it: the three profiles, the
+// plates named beside them and the distance D between the outer webs.
+Sketch ThreeIpeSketch() {
+  Sketch s;
+  s.origin = {0, 0};
+  s.width = 302;
+  s.height = 301;
+  SketchPen pen(s);
+  const double top = 80, depth = 110, mid = top + depth / 2, bottom = top + depth;
+  for (double x : {47.0, 151.0, 255.0}) pen.Profile(x, mid, depth, 52, 7, 4, true);
+  pen.Box(35, top - 8, 232, 8);      // FPL
+  pen.Box(35, bottom, 232, 8);
+  pen.Box(14, top + 10, 7, 90);      // WPL1
+  pen.Box(281, top + 10, 7, 90);
+  pen.Box(39, top + 20, 6, 70);      // WPL2
+  pen.Box(257, top + 20, 6, 70);
+  pen.Box(49, top + 20, 6, 70);      // WPL3
+  pen.Box(247, top + 20, 6, 70);
+  pen.Box(143, top + 25, 6, 60);     // WPL4
+  pen.Box(153, top + 25, 6, 60);
+  // D between the web centrelines of the outer profiles.
+  pen.Line(47, 30, 47, top - 10);
+  pen.Line(255, 30, 255, top - 10);
+  pen.Line(47, 40, 255, 40);
+  pen.Line(47, 40, 53, 37);
+  pen.Line(47, 40, 53, 43);
+  pen.Line(255, 40, 249, 37);
+  pen.Line(255, 40, 249, 43);
+  pen.Text(147, 35, "D");
+  pen.Text(90, top - 12, "FPL");
+  pen.Text(196, 20, "IPE-SEC");
+  pen.Line(230, 23, 268, top + 2);
+  pen.Text(2, 252, "WPL1");
+  pen.Line(17, 242, 17, bottom - 10);
+  pen.Text(26, 275, "WPL2");
+  pen.Line(42, 265, 42, bottom - 20);
+  pen.Text(62, 252, "WPL3");
+  pen.Line(70, 242, 52, bottom - 20);
+  pen.Text(150, 252, "WPL4");
+  pen.Line(158, 242, 156, bottom - 25);
+  return s;
+}
+
+}  // namespace
+
+ProgramSpec ThreeIpeProgram() {
+  ProgramSpec p;
+  p.title = "Veltra2";
+  p.caption = "Veltra2: 3IPE-SEC+ WEBAND FLANGE PLATES";
+  p.window = {0, 0, 9555, 9285};
+
+  p.boxes = {
+      {kName, {7320, 120, 1095, 285}, "SECTION1", "SECTIONNAME:"},
+      {kDesignation, {7320, 600, 1095, 285}, "IPE140", "IPE-SEC"},
+      {kDistance, {7320, 1080, 1095, 285}, "146", "D="},
+  };
+  p.labels = {
+      {"SECTIONNAME:", {5340, 120, 1935, 255}, 8, false, Align::Left, true},
+      {"D=", {5280, 1080, 1935, 255}, 8, false, Align::Right},
+  };
+  static constexpr const char* kPlateLabels[10] = {
+      "WIDTH OF PL: B1=", "THICKNESS OF PL: t1=", "WIDTH OF PL: B2=", "THICKNESS OF PL: t2=",
+      "WIDTH OF PL: B3=", "THICKNESS OF PL: t3=", "WIDTH OF PL: B4=", "THICKNESS OF PL:  t4=",
+      "WIDTH OF PL: B5=", "THICKNESS OF PL: t5="};
+  static constexpr int kPlateRows[10] = {1920, 2280, 3120, 3480, 4320, 4680, 5520, 5880, 6720, 7080};
+  for (int k = 0; k < 10; ++k) {
+    p.boxes.push_back({4 + k, {7440, kPlateRows[k], 975, 285}, "", kPlateLabels[k]});
+    p.labels.push_back({kPlateLabels[k], {5280, kPlateRows[k], 2055, 255}, 8, false, Align::Right});
+  }
+  static constexpr const char* kGroups[5] = {"FPL", "WPL1", "WPL2", "WPL3", "WPL4"};
+  for (int k = 0; k < 5; ++k)
+    p.labels.push_back({kGroups[k], {6120, 1440 + 1200 * k, 1935, 375}, 12, true, Align::Center});
+  for (const TextBoxSpec& b : p.boxes)
+    if (b.number != kName) p.labels.push_back({"mm", {8520, b.rect.y, 735, 255}, 8, false, Align::Center});
+
+  p.buttons = {
+      {"show", "SHOW SHAPE", {7200, 7560, 1455, 495}, Command::ShowShape},
+      {"RUN", "RUN", {5280, 8280, 855, 375}, Command::Run},
+      {"NEW", "NEW", {6360, 8280, 855, 375}, Command::New},
+      {"EXIT", "END", {7440, 8280, 855, 375}, Command::Exit},
+      {"ABOUT", "ABOUT", {8400, 8280, 855, 375}, Command::About},
+  };
+  p.results = {120, 4560, 4935, 4335};
+  p.saveFlag = {3960, 3720, 1095, 615};
+
+  // The standard menus without the PRINT entry.
+  p.menus = StandardMenus();
+  std::erase_if(p.menus[0].items, [](const MenuItemSpec& m) { return m.name == "MENPRINT"; });
+
+  for (int n = 1; n <= kLastBox; ++n) p.focusRing.push_back(n);
+  // The file keeps every box: the ten lines older files have, then t4, B5, t5.
+  p.file = {"VLT02", {}, 10};
+  for (int n = 1; n <= kLastBox; ++n) p.file.lines.push_back(n);
+
+  p.newSection.question = "ARE YOU SURE TO START WITH NEW vlt11TION";
+  p.newSection.clearSaveBeforeQuestion = true;
+  p.newSection.values = {{kName, "SECTION1"}, {kDesignation, "IPE140"}, {kDistance, "146"}};
+  for (int n = 4; n <= kLastBox; ++n) p.newSection.values.push_back({n, ""});
+
+  PickerSpec picker = IpePicker();
+  picker.buttons = {{"Command1", "CLICK TO SELECT IPE-SEC", {5280, 600, 1935, 405}, "", kDesignation}};
+  picker.form2Position = Point{2820, 4890};
+  p.picker = picker;
+
+  p.sketch = ThreeIpeSketch();
+  p.run = ThreeIpeRN;
+  p.draw = ThreeIpeShape;
+  return p;
+}
+
+}  // namespace veltra
