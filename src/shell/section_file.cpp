@@ -227,6 +227,12 @@ FileOutcome EncodeSectionFile(const std::vector<std::string>& texts,
 FileOutcome WriteSectionFile(const std::string& path, std::string_view bytes) {
   FileOutcome out;
   std::filesystem::path target(path);
+  std::error_code linkError;
+  if (std::filesystem::is_symlink(target, linkError)) {
+    // Replace the file the link names, not the link.
+    std::filesystem::path resolved = std::filesystem::canonical(target, linkError);
+    if (!linkError) target = resolved;
+  }
   std::filesystem::path folder = target.parent_path();
   if (folder.empty()) folder = ".";
   struct stat st {};
@@ -244,9 +250,14 @@ FileOutcome WriteSectionFile(const std::string& path, std::string_view bytes) {
     return out;
   }
   mode_t mode = 0666;
-  if (::stat(path.c_str(), &st) == 0) {
+  if (::stat(target.c_str(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) {
       out.error = SaveError(path, EISDIR);
+      return out;
+    }
+    if (!S_ISREG(st.st_mode)) {
+      // A device or a pipe is never replaced by a file.
+      out.error = "ERRORE!! CAN NOT SAVE THE FILE " + path + " ; IT IS NOT A FILE";
       return out;
     }
     if ((st.st_mode & 0222) == 0) {
@@ -260,6 +271,7 @@ FileOutcome WriteSectionFile(const std::string& path, std::string_view bytes) {
     mode = 0666 & ~mask;
   }
   std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  const std::string finalPath = target.string();
   int fd = ::mkstemp(temp.data());
   if (fd < 0) {
     out.error = SaveError(path, errno);
@@ -268,7 +280,7 @@ FileOutcome WriteSectionFile(const std::string& path, std::string_view bytes) {
   int err = 0;
   if (!WriteAll(fd, bytes) || ::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) err = errno;
   if (::close(fd) != 0 && err == 0) err = errno;
-  if (err == 0 && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;
+  if (err == 0 && ::rename(temp.c_str(), finalPath.c_str()) != 0) err = errno;
   if (err != 0) {
     ::unlink(temp.c_str());
     out.error = SaveError(path, err);

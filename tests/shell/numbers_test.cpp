@@ -1,0 +1,106 @@
+#include "numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+
+namespace veltra {
+namespace {
+
+struct ReadCase {
+  const char* text;
+  double value;
+};
+
+TEST(InputNumber, ReadsTheLongestLeadingDecimalNumber) {
+  const ReadCase cases[] = {
+      {"150", 150},   {" 12.5mm", 12.5}, {"", 0},     {"abc", 0},    {"1,5", 1},      {"-3", -3},
+      {" 40", 40},    {"\t\t7", 7},      {".5", 0.5}, {"5.", 5},     {"+2.25", 2.25}, {"-.5", -0.5},
+      {"1e5", 1},     {"0x10", 0},       {"inf", 0},  {"nan", 0},    {"-", 0},        {".", 0},
+      {"1 2", 1},     {"--1", 0},        {"12.3.4", 12.3}, {"  -0", 0}, {"007", 7},
+  };
+  for (const ReadCase& c : cases) EXPECT_EQ(InputNumber(c.text), c.value) << "text: \"" << c.text << "\"";
+}
+
+TEST(InputNumber, TooLongANumberReadsAsInfinity) {
+  std::string big(400, '9');
+  EXPECT_EQ(InputNumber(big), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(InputNumber("-" + big), -std::numeric_limits<double>::infinity());
+  EXPECT_EQ(InputNumber("0." + std::string(400, '0') + "1"), 0.0);
+}
+
+TEST(InputNumber, IgnoresTheLocale) {
+  const char* old = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+  EXPECT_EQ(InputNumber("2.5"), 2.5);
+  EXPECT_EQ(NumberText(2.5), " 2.5");
+  if (old) std::setlocale(LC_NUMERIC, "C");
+}
+
+struct RoundCase {
+  double x;
+  int k;
+  double rounded;
+};
+
+TEST(RoundResult, RoundsHalvesToEvenAfterScaling) {
+  const RoundCase cases[] = {
+      {45.906, 2, 45.91}, {0.125, 2, 0.12}, {2.665, 2, 2.66}, {2.675, 2, 2.68}, {1.005, 2, 1},
+      {234.5, 0, 234},    {235.5, 0, 236},  {7.25, 1, 7.2},   {-0.004, 2, 0},   {234.4, 0, 234},
+      {20, 2, 20},        {-2.5, 0, -2},    {3.5, 0, 4},      {352.5, 0, 352},
+  };
+  for (const RoundCase& c : cases) EXPECT_EQ(RoundResult(c.x, c.k), c.rounded) << c.x << " to " << c.k;
+}
+
+TEST(RoundResult, RangeIsTheSigned32BitRangeAfterScaling) {
+  EXPECT_TRUE(CanRound(2147483647.4, 0));
+  EXPECT_FALSE(CanRound(2147483647.5, 0));
+  EXPECT_TRUE(CanRound(-2147483648.5, 0));
+  EXPECT_FALSE(CanRound(-2147483648.6, 0));
+  EXPECT_FALSE(CanRound(21474836.48, 2));
+  EXPECT_TRUE(CanRound(21474836.47, 2));
+  EXPECT_FALSE(CanRound(std::nan(""), 1));
+  EXPECT_FALSE(CanRound(std::numeric_limits<double>::infinity(), 2));
+}
+
+struct TextCase {
+  double x;
+  const char* text;
+};
+
+TEST(NumberText, WritesTheSignPlaceAndPlainDigits) {
+  const TextCase cases[] = {
+      {150, " 150"},     {-3, "-3"},       {0, " 0"},          {-0.0, " 0"},
+      {2400, " 2400"},   {45.9, " 45.9"},  {45.91, " 45.91"},  {2.25, " 2.25"},
+      {0.8, " 0.8"},     {-0.5, "-0.5"},   {1e15, " 1000000000000000"}, {2147483647, " 2147483647"},
+      {0.1 + 0.2, " 0.3"}, {1.0 / 3, " 0.333333333333333"}, {123456.789, " 123456.789"},
+      {1e-7, " 0.0000001"}, {1e20, " 100000000000000000000"}, {-1234.5, "-1234.5"},
+  };
+  for (const TextCase& c : cases) EXPECT_EQ(NumberText(c.x), c.text) << c.x;
+}
+
+TEST(NumberText, ReadsBackThroughInputNumber) {
+  for (double v : {0.8, 12.62, -0.004, 4377.0, 5124.7, 1e10 / 3, 0.0123})
+    EXPECT_NEAR(InputNumber(NumberText(v)), v, std::fabs(v) * 1e-14);
+}
+
+TEST(Tolerance, ValuesEqualInDecimalAreEqual) {
+  EXPECT_FALSE(Greater(12.3 / 0.3, 41));  // 41.00000000000001
+  EXPECT_TRUE(NearlyEqual(12.3 / 0.3, 41));
+  EXPECT_TRUE(Greater(41.001, 41));
+  EXPECT_FALSE(Less(41, 12.3 / 0.3));
+  EXPECT_TRUE(Less(40.99, 41));
+  EXPECT_TRUE(NearlyEqual(0, 0));
+  EXPECT_FALSE(NearlyEqual(0, 1e-300));
+  EXPECT_FALSE(Greater(std::nan(""), 1));
+}
+
+TEST(LimitText, RoundsTheLimitToSixDecimals) {
+  EXPECT_EQ(LimitText(1995 / std::sqrt(2400.0)), " 40.722767");
+  EXPECT_EQ(LimitText(41), " 41");
+  EXPECT_EQ(LimitText(12.3 / 0.3), " 41");
+}
+
+}  // namespace
+}  // namespace veltra
