@@ -80,6 +80,8 @@ const char* kDMessage =
 const char* kMainMessage = "ERRORE!! THE DIMENTION OF TPL1&WPL1&BPL1 MUST BE GREATER THAN ZERO";
 const char* kNegativeMessage = "ERRORE!! THE DIMENTION OF ALL PLATES  MUST BE GREATER THAN ZERO";
 
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
+
 class BoxInputError : public testing::TestWithParam<ErrorCase> {};
 
 TEST_P(BoxInputError, StopsWithItsMessage) {
