@@ -1,0 +1,331 @@
+#include "two_ipe.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "ipe_picker.h"
+#include "ipe_table.h"
+#include "numbers.h"
+#include "sketch_pen.h"
+
+namespace veltra {
+
+namespace {
+
+// Boxes of Form1.
+enum Box {
+  kDesignation = 1,
+  kD = 2,
+  kB1 = 3, kT1 = 4,    // FPL
+  kB2 = 5, kT2 = 6,    // WPL1
+  kB3 = 7, kT3 = 8,    // WPL2
+  kB4 = 9, kT4 = 10,   // WPL3
+  kName = 11,
+};
+
+const std::string& Text(const Boxes& boxes, int n) {
+  static const std::string kEmpty;
+  return static_cast<std::size_t>(n) < boxes.size() ? boxes[static_cast<std::size_t>(n)] : kEmpty;
+}
+
+// A box read as a length in cm (typed in mm).
+double Cm(const Boxes& boxes, int n) { return InputNumber(Text(boxes, n)) / 10; }
+
+// A box read as typed.
+double Typed(const Boxes& boxes, int n) { return InputNumber(Text(boxes, n)); }
+
+// No title of its own, no beep; RESULTS stays shown.
+const ErrorStyle kStyle{};
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+struct Inputs {
+  double D, B1, t1, B2, t2, B3, t3, B4, t4;
+};
+
+Inputs Read(const Boxes& boxes) {
+  return {Cm(boxes, kD),  Cm(boxes, kB1), Cm(boxes, kT1), Cm(boxes, kB2), Cm(boxes, kT2),
+          Cm(boxes, kB3), Cm(boxes, kT3), Cm(boxes, kB4), Cm(boxes, kT4)};
+}
+
+std::string Part(double width, double thickness, const char* label) {
+  return thickness == 0 ? std::string() : PlatePart("+2PL", width, thickness, label);
+}
+
+void DesignChecks(Run& run, const Boxes& boxes, const Inputs& in, double H, double bf) {
+  if (Less(in.D, bf)) run.Warning("WARNING!! D<bf");
+  if (Less(in.B2, H) && in.B2 != 0) run.Warning("WARNING!! B2<H");
+  if (Greater(in.B3, H) && in.B3 != 0) run.Warning("WARNING!! B3>H");
+  if (Greater(in.B4, H) && in.B4 != 0) run.Warning("WARNING!! B4>H");
+
+  // The typed millimetre values, plate by plate.
+  const int widths[] = {kB1, kB2, kB3, kB4};
+  const int thicknesses[] = {kT1, kT2, kT3, kT4};
+  for (int n = 0; n < 4; ++n) {
+    double B = Typed(boxes, widths[n]), t = Typed(boxes, thicknesses[n]);
+    if (B != 0 && t == 0)
+      run.Warning("warning!! the value of t" + std::to_string(n + 1) + " equall to zero");
+  }
+  for (int n = 0; n < 4; ++n) {
+    double B = Typed(boxes, widths[n]), t = Typed(boxes, thicknesses[n]);
+    if (B != 0 && t != 0 && Greater(B / t, 41)) {
+      std::string k = std::to_string(n + 1);
+      run.Warning("WARNING!!B" + k + "/t" + k + ">41");
+    }
+  }
+  for (int n = 0; n < 4; ++n) {
+    std::string k = std::to_string(n + 1);
+    if (Typed(boxes, widths[n]) < 0) run.Warning("ERRORE!! NOT ACCEPTABLE DATA FOR B" + k);
+    if (Typed(boxes, thicknesses[n]) < 0) run.Warning("ERRORE!! NOT ACCEPTABLE DATA FOR t" + k);
+  }
+}
+
+}  // namespace
+
+Effects TwoIpeRN(const Boxes& boxes) {
+  Run run;
+  run.ShowResults();
+  run.ClearResults();
+
+  const std::string& designation = Text(boxes, kDesignation);
+  if (RejectUnknownProfile(run, IpeRows(), designation, kStyle, kDesignation)) return run.Take();
+  ProfileRecord p = ipepro(designation);
+  const double Ap = p[kA], Ixp = p[kIx], Iyp = p[kIy], Avxp = p[kAvx], Avyp = p[kAvy], Zxp = p[kZx];
+  const double H = p[kH], bf = p[kBf], tf = p[kTf], tw = p[kTw];
+
+  const Inputs in = Read(boxes);
+  const double D = in.D, B1 = in.B1, t1 = in.t1, B2 = in.B2, t2 = in.t2, B3 = in.B3, t3 = in.t3,
+               B4 = in.B4, t4 = in.t4;
+  using std::pow;
+
+  double A = 2 * (Ap + B1 * t1 + B2 * t2 + B3 * t3 + B4 * t4);
+  double Ix = 2 * Ixp + (2.0 / 12) * (B1 * pow(t1, 3) + t2 * pow(B2, 3) + t3 * pow(B3, 3) + t4 * pow(B4, 3)) +
+              2 * B1 * t1 * pow(H / 2 + t1 / 2, 2);
+  double Iy = 2 * Iyp + (2.0 / 12) * (t1 * pow(B1, 3) + B2 * pow(t2, 3) + B3 * pow(t3, 3) + B4 * pow(t4, 3)) +
+              2 * (B2 * t2 * pow(D / 2 + bf / 2 + t2 / 2, 2) + B3 * t3 * pow(D / 2 + tw / 2 + t3 / 2, 2) +
+                   B4 * t4 * pow(D / 2 - tw / 2 - t4 / 2, 2)) +
+              2 * Ap * pow(D, 2) / 4;
+  double SX = Ix / (H / 2 + t1);
+  double SY = Iy / (D / 2 + bf / 2 + t2);
+  double rx = pow(Ix / A, 0.5);
+  double ry = pow(Iy / A, 0.5);
+  double AVX = 2 * Avxp + 2 * B1 * t1;
+  double AVY = 2 * B2 * t2 + 2 * Avyp + 2 * B3 * t3 + 2 * B4 * t4;
+  double Zx = 2 * Zxp + 2 * B1 * t1 * (H / 2 + t1 / 2) + 0.5 * (t2 * pow(B2, 2) + t3 * pow(B3, 2) + t4 * pow(B4, 2));
+  double Zy = 0.5 * t1 * pow(B1, 2) + 2 * B2 * t2 * (D / 2 + bf / 2 + t2 / 2) + 2 * B3 * t3 * (D / 2 + tw / 2 + t3 / 2) +
+              2 * B4 * t4 * (D / 2 - tw / 2 - t4 / 2) + 2 * Ap * D / 2;
+  // The closed cell between the webs, and the outer cells that WPL1 closes.
+  // Negative plates can cancel a wall (flange with FPL, web with WPL2 and
+  // WPL3): the cell is then not closed, its term would vanish through an
+  // infinite divisor, and the section has no torsion constant to list.
+  double J = kNaN;
+  if (!NearlyEqual(tf, -t1) && !NearlyEqual(tw, -(t3 + t4))) {
+    double Jc = 4 * pow(D * H, 2) / (2 * D / (tf + t1) + 2 * H / (tw + t3 + t4));
+    if (t2 == 0)
+      J = (4.0 / 3) * (bf / 2) * pow(tf, 3) + Jc;
+    else
+      J = Jc + 8 * pow((bf / 2) * H, 2) / (H / t2 + H / (t3 + t4 + tw) + bf / (t1 + tf));
+  }
+
+  const std::vector<Property> properties = {
+      {"A=", A, 2, "CM^2"},     {"IX=", Ix, 0, "CM^4"},   {"IY=", Iy, 0, "CM^4"},  {"SX=", SX, 0, "CM^3"},
+      {"SY=", SY, 0, "CM^3"},   {"rx=", rx, 2, "CM"},     {"ry=", ry, 2, "CM"},    {"AVX=", AVX, 1, "CM^2"},
+      {"AVY=", AVY, 1, "CM^2"}, {"Zx=", Zx, 0, "CM^3"},   {"Zy=", Zy, 0, "CM^3"},  {"J=", J, 1, "CM^4"},
+  };
+  if (!run.Computable(kStyle, properties)) return run.Take();
+
+  run.Line(Text(boxes, kName));
+  run.Line("2" + designation + "(D=" + NumberText(D) + "cm)" + Part(B1, t1, "CM AS FPL") +
+           Part(B2, t2, "CM AS WPL1") + Part(B3, t3, "CM AS WPL2") + Part(B4, t4, "CM AS WPL3"));
+  run.Properties(properties);
+
+  DesignChecks(run, boxes, in, H, bf);
+  return run.Take();
+}
+
+Drawing TwoIpeShape(const Boxes& boxes) {
+  const std::string& designation = Text(boxes, kDesignation);
+  const Inputs in = Read(boxes);
+  const double D = in.D, B1 = in.B1, t1 = in.t1, B2 = in.B2, t2 = in.t2, B3 = in.B3, t3 = in.t3,
+               B4 = in.B4, t4 = in.t4;
+  ProfileRecord p = ipepro(designation);
+  const double H = p[kH], bf = p[kBf], tw = p[kTw];
+
+  Drawing d;
+  // Each test is strict: a size equal to the view, as typed, leaves it.
+  double c = 10;
+  if (Greater(B1, 10)) c = B1 + 2;
+  if (Greater(D + bf, c)) c = D + bf + 2;
+  if (Greater(B2, c)) c = B2 + 2;
+  if (Greater(H + 2 * t1, c)) c = H + 2 * t1 + 2;
+  d.extent = c;
+
+  ipeSHAPE(d, IpeRows(), designation, 50 - D / 2, 50);
+  ipeSHAPE(d, IpeRows(), designation, 50 + D / 2, 50);
+  d.recshape5(t2, B2, 50 - D / 2 - bf / 2 - t2 / 2, 50);
+  d.recshape5(t2, B2, 50 + D / 2 + bf / 2 + t2 / 2, 50);
+  d.recshape5(B1, t1, 50, 50 + H / 2 + t1 / 2);
+  d.recshape5(B1, t1, 50, 50 - H / 2 - t1 / 2);
+  d.recshape5(t3, B3, 50 - D / 2 - tw / 2 - t3 / 2, 50);
+  d.recshape5(t3, B3, 50 + D / 2 + tw / 2 + t3 / 2, 50);
+  d.recshape5(t4, B4, 50 - D / 2 + tw / 2 + t4 / 2, 50);
+  d.recshape5(t4, B4, 50 + D / 2 - tw / 2 - t4 / 2, 50);
+  return d;
+}
+
+namespace {
+
+// The sketch of the section in the window's upper left part: the two
+// profiles with D between their web centre lines, FPL over and under the
+// flanges, and on the left profile WPL1 outside the flange tips, WPL2 on the
+// outer face of the web and WPL3 on its inner face.
+Sketch TwoIpeSketch() {
+  Sketch s;
+  s.origin = {120, 120};
+  s.width = 363;
+  s.height = 318;
+  SketchPen pen(s);
+  const double left = 120, right = 240;  // web centre lines
+  pen.Profile(left, 160, 180, 100, 10, 6, true);
+  pen.Profile(right, 160, 180, 100, 10, 6, true);
+  pen.Box(70, 58, 220, 12);   // FPL over the top flanges
+  pen.Box(70, 250, 220, 12);  // FPL under the bottom flanges
+  pen.Box(62, 72, 8, 176);    // WPL1 at the flange tips
+  pen.Box(108, 96, 9, 128);   // WPL2 on the outer face of the web
+  pen.Box(123, 96, 9, 128);   // WPL3 on the inner face of the web
+  // D between the web centre lines.
+  pen.Line(left, 264, left, 300);
+  pen.Line(right, 264, right, 300);
+  pen.Line(left, 292, right, 292);
+  pen.Line(left, 292, left + 6, 288);
+  pen.Line(left, 292, left + 6, 296);
+  pen.Line(right, 292, right - 6, 288);
+  pen.Line(right, 292, right - 6, 296);
+  pen.Text(176, 288, "D");
+  // Names.
+  pen.Text(296, 68, "FPL");
+  pen.Text(296, 262, "FPL");
+  pen.Line(40, 150, 62, 150);
+  pen.Text(6, 154, "WPL1");
+  pen.Line(92, 202, 108, 196);
+  pen.Text(74, 214, "WPL2");
+  pen.Line(148, 202, 132, 196);
+  pen.Text(138, 214, "WPL3");
+  pen.Line(246, 150, 302, 150);
+  pen.Text(306, 154, "IPE-SEC");
+  return s;
+}
+
+}  // namespace
+
+ProgramSpec TwoIpeProgram() {
+  ProgramSpec s;
+  s.title = "Veltra1";
+  s.caption = "Veltra : 2IPESECTION +WEB AND FLANGE PLATES";
+  s.window = {60, 675, 11400, 8820};
+
+  struct Row {
+    int box;
+    int top;
+    const char* label;  // "" for the designation row
+    const char* start;
+  };
+  const Row rows[] = {
+      {kName, 120, "SECTIONNAME:", "SECTION1"},
+      {kDesignation, 600, "", "IPE140"},
+      {kD, 960, "D=", "73"},
+      {kB1, 2040, "WIDTH OF PLATE: B1=", ""},
+      {kT1, 2520, "THICKNES OF PLATE: t1=", ""},
+      {kB2, 3480, "WIDTH OF PLATE: B2=", ""},
+      {kT2, 3960, "THICKNESS OF PLATE: t2=", ""},
+      {kB3, 4920, "WIDTH OF PLATE: B3=", ""},
+      {kT3, 5400, "THICKNESS OF PLATE: t3=", ""},
+      {kB4, 6360, "WIDTH OF PLATE: B4=", ""},
+      {kT4, 6840, "THICKNESS OF PLATE: t4=", ""},
+  };
+  for (const Row& r : rows) {
+    TextBoxSpec box{r.box, {9240, r.top, r.box == kName ? 1575 : 855, 315}, r.start, r.label};
+    if (r.box == kDesignation) {
+      box.label = "IPE-SECTION";
+      box.locked = true;
+    }
+    s.boxes.push_back(box);
+    if (r.box == kName)
+      s.labels.push_back({r.label, {6360, r.top, 2655, 255}, 8, false, Align::Right});
+    else if (r.box == kD)
+      s.labels.push_back({r.label, {6360, r.top, 2805, 285}, 8, false, Align::Right});
+    else if (r.box != kDesignation)
+      s.labels.push_back({r.label, {6360, r.top, 2775, 285}, 8, false, Align::Right});
+    if (r.box != kName) s.labels.push_back({"mm", {10200, r.top, 465, 285}, 8, false, Align::Center});
+  }
+  s.labels.push_back({"FPL DIMENTION", {7440, 1440, 3000, 435}, 12, true, Align::Center});
+  s.labels.push_back({"WPL1 DIMENTION", {7440, 2880, 3000, 435}, 12, true, Align::Center});
+  s.labels.push_back({"WPL2 DIMENTION", {7410, 4320, 3000, 435}, 12, true, Align::Center});
+  s.labels.push_back({"WPL3 DIMENTION", {7395, 5760, 3000, 435}, 12, true, Align::Center});
+
+  s.buttons = {
+      {"show", "SHOW SHAPE", {8760, 7320, 1695, 495}, Command::ShowShape},
+      {"ABOUT", "ABOUT", {5400, 7920, 975, 375}, Command::About},
+      {"NEW", "NEW", {6480, 7920, 975, 375}, Command::New},
+      {"RUN", "RUN", {7560, 7920, 1095, 375}, Command::Run},
+      {"EXIT", "END", {8880, 7920, 1095, 375}, Command::Exit},
+  };
+  s.results = {360, 4920, 4815, 3765};
+  s.saveFlag = {5520, 5520, 975, 285};
+
+  s.menus = {
+      {"MENFILE",
+       "FILE",
+       {
+           {"MENRUN", "&RUN", "F5", true, Command::Run},
+           {"MENNEW", "&NEW", "Ctrl+N", true, Command::New},
+           {"MENOPEN", "&OPEN", "Ctrl+O", true, Command::Open},
+           {"MENSAVE", "&SAVE", "Ctrl+S", true, Command::Save},
+           {"MENSAVEAS", "S&AVE AS", "", true, Command::SaveAs},
+           {"MENPRINT", "&PRINT", "Ctrl+P", false, Command::None},
+           {"MENEXIT", "E&XIT", "Ctrl+E", true, Command::Exit},
+       }},
+      {"MENEDIT",
+       "EDIT",
+       {
+           {"MENCOPY", "&COPY", "Ctrl+C", false, Command::None},
+           {"MENPASTE", "&PASTE", "Ctrl+V", false, Command::None},
+           {"MENDELETE", "D&ELETE", "", false, Command::None},
+           {"MENUNDO", "&UNDO", "Ctrl+Z", false, Command::None},
+       }},
+      {"MENOPTION",
+       "OPTION",
+       {
+           {"MENFONT", "&FONT", "", false, Command::None},
+           {"MENCOLOR", "&COLOR", "", false, Command::None},
+       }},
+      {"MENHELP", "HELP", {{"MENABOUT", "&ABOUT", "", true, Command::About}}},
+  };
+
+  s.focusRing = {kName, kDesignation, kD, kB1, kT1, kB2, kT2, kB3, kT3, kB4, kT4};
+  s.file = {"VLT01", {kDesignation, kD, kB1, kT1, kB2, kT2, kB3, kT3, kB4, kT4, kName}, 0};
+
+  s.newSection.question = "ARE YOU SURE TO START WITH NEW vlt11TION";
+  s.newSection.title = "WARNING!!";
+  s.newSection.clearSaveBeforeQuestion = true;
+  s.newSection.values = {{kDesignation, "IPE140"}, {kD, "73"}};
+  for (int n = kB1; n <= kT4; ++n) s.newSection.values.push_back({n, ""});
+  s.newSection.values.push_back({kName, "SECTION1"});
+
+  s.sketch = TwoIpeSketch();
+  s.form3Position = Point{60, 345};
+  s.form4Position = Point{60, 345};
+
+  PickerSpec picker = IpePicker();
+  picker.buttons = {{"Command1", "CLICK TO SELECT IPE-SECTION", {6240, 600, 2775, 285}, "", kDesignation}};
+  picker.viewWritesTarget = true;
+  picker.form2Position = Point{60, 345};
+  s.picker = picker;
+
+  s.run = TwoIpeRN;
+  s.draw = TwoIpeShape;
+  return s;
+}
+
+}  // namespace veltra
