@@ -67,6 +67,7 @@ std::optional<char32_t> NextUtf8(std::string_view text, std::size_t& i) {
     if ((n & 0xC0) != 0x80) return std::nullopt;
     c = (c << 6) | (n & 0x3F);
   }
+  if (c < (extra == 1 ? 0x80u : extra == 2 ? 0x800u : 0x10000u)) return std::nullopt;  // overlong form
   i += extra + 1;
   return c;
 }
@@ -166,7 +167,8 @@ std::vector<std::string> SplitLines(std::string_view text) {
 
 FileOutcome ReadSectionFile(const std::string& path, std::size_t minLines) {
   FileOutcome out;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // The system would open the path only up to a NUL byte, another file.
+  int fd = path.find('\0') == std::string::npos ? ::open(path.c_str(), O_RDONLY | O_CLOEXEC) : (errno = ENOENT, -1);
   if (fd < 0) {
     out.error = ReadError(path, errno);
     return out;

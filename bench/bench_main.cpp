@@ -1,0 +1,171 @@
+// Timings of every covered program's run (on its start texts and on its
+// worked examples, the run corpus files named "<program>-example..."), of a
+// section file's save and open, and of start-up: Form1 with its hidden
+// windows created and shown, against a bare QWidget created and shown.
+//
+//   build-bench/bench/veltra_bench [--benchmark_filter=REGEX] [--corpus=DIR]
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QWidget>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "application.h"
+#include "registry.h"
+#include "run_script.h"
+#include "section_file.h"
+
+namespace {
+
+using veltra::fuzz::CoveredProgram;
+
+struct Example {
+  std::string name;
+  veltra::Boxes boxes;
+};
+
+std::vector<Example> Examples(const CoveredProgram& program, const std::string& corpus) {
+  std::vector<Example> out;
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(corpus)) files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  const std::string prefix = program.name + "-example";
+  for (const auto& file : files) {
+    std::string stem = file.filename().string();
+    if (stem.rfind(prefix, 0) != 0) continue;
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    veltra::fuzz::RunScript script = veltra::fuzz::DecodeRunScript(bytes);
+    if (script.program != &program) continue;
+    out.push_back({stem.substr(program.name.size() + 1), script.boxes});
+  }
+  return out;
+}
+
+void Run(benchmark::State& state, const CoveredProgram* program, veltra::Boxes boxes) {
+  for (auto _ : state) {
+    veltra::Effects effects = program->spec.run(boxes);
+    benchmark::DoNotOptimize(effects.data());
+    benchmark::ClobberMemory();
+  }
+}
+
+void Draw(benchmark::State& state, const CoveredProgram* program, veltra::Boxes boxes) {
+  for (auto _ : state) {
+    veltra::Drawing drawing = program->spec.draw(boxes);
+    benchmark::DoNotOptimize(drawing.items.data());
+    benchmark::ClobberMemory();
+  }
+}
+
+// The file's lines: the start texts of the program's boxes in file order.
+std::vector<std::string> FileTexts(const veltra::ProgramSpec& spec, std::vector<std::string>* labels) {
+  veltra::Boxes boxes = spec.StartTexts();
+  std::vector<std::string> texts;
+  for (int n : spec.file.lines) {
+    texts.push_back(boxes.at(static_cast<std::size_t>(n)));
+    const veltra::TextBoxSpec* box = spec.Box(n);
+    labels->push_back(box ? box->label : std::string());
+  }
+  return texts;
+}
+
+std::string TempPath(const CoveredProgram& program) {
+  return (std::filesystem::temp_directory_path() / ("veltra-bench-" + program.name + "." + program.spec.file.type)).string();
+}
+
+void Save(benchmark::State& state, const CoveredProgram* program) {
+  std::vector<std::string> labels;
+  std::vector<std::string> texts = FileTexts(program->spec, &labels);
+  const std::string path = TempPath(*program);
+  for (auto _ : state) {
+    std::string bytes;
+    veltra::FileOutcome encoded = veltra::EncodeSectionFile(texts, labels, &bytes);
+    veltra::FileOutcome written = veltra::WriteSectionFile(path, bytes);
+    if (!encoded.ok() || !written.ok()) state.SkipWithError("save failed");
+  }
+  std::filesystem::remove(path);
+}
+
+void Open(benchmark::State& state, const CoveredProgram* program) {
+  std::vector<std::string> labels;
+  std::vector<std::string> texts = FileTexts(program->spec, &labels);
+  const std::string path = TempPath(*program);
+  std::string bytes;
+  veltra::EncodeSectionFile(texts, labels, &bytes);
+  veltra::WriteSectionFile(path, bytes);
+  for (auto _ : state) {
+    veltra::FileOutcome read = veltra::ReadSectionFile(path, program->spec.file.minLines);
+    if (!read.ok()) state.SkipWithError("open failed");
+    benchmark::DoNotOptimize(read.lines.data());
+  }
+  std::filesystem::remove(path);
+}
+
+// Created, shown, its first paint done, then closed; the closing is not timed.
+void StartupForm1(benchmark::State& state, const CoveredProgram* program) {
+  for (auto _ : state) {
+    auto* app = new veltra::Application(program->spec);
+    app->Show();
+    QApplication::processEvents();
+    state.PauseTiming();
+    delete app;
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+
+void StartupBareWindow(benchmark::State& state) {
+  for (auto _ : state) {
+    auto* window = new QWidget;
+    window->show();
+    QApplication::processEvents();
+    state.PauseTiming();
+    delete window;
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  std::string corpus = VELTRA_RUN_CORPUS;
+  std::vector<char*> args;
+  for (int i = 0; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a.rfind("--corpus=", 0) == 0)
+      corpus = a.substr(9);
+    else
+      args.push_back(argv[i]);
+  }
+  int count = static_cast<int>(args.size());
+  QApplication qt(count, args.data());
+
+  for (const CoveredProgram& program : veltra::fuzz::CoveredPrograms()) {
+    const CoveredProgram* p = &program;
+    benchmark::RegisterBenchmark(("RN/" + p->name + "/start").c_str(), Run, p, p->spec.StartTexts());
+    for (const Example& e : Examples(program, corpus))
+      benchmark::RegisterBenchmark(("RN/" + p->name + "/" + e.name).c_str(), Run, p, e.boxes);
+    benchmark::RegisterBenchmark(("Draw/" + p->name + "/start").c_str(), Draw, p, p->spec.StartTexts());
+    benchmark::RegisterBenchmark(("SectionFile/Save/" + p->name).c_str(), Save, p);
+    benchmark::RegisterBenchmark(("SectionFile/Open/" + p->name).c_str(), Open, p);
+  }
+  benchmark::RegisterBenchmark("Startup/BareQWidget", StartupBareWindow)->Unit(benchmark::kMicrosecond);
+  for (const CoveredProgram& program : veltra::fuzz::CoveredPrograms())
+    benchmark::RegisterBenchmark(("Startup/Form1/" + program.name).c_str(), StartupForm1, &program)
+        ->Unit(benchmark::kMicrosecond);
+
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

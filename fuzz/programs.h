@@ -1,0 +1,8 @@
+// Every section program that the fuzz targets and the benchmark cover: one
+// line each, the deliverable's name and the factory of its ProgramSpec.
+// The benchmark times the run on the corpus files fuzz/corpus/run/<name>-example*.
+// Covering a new program is adding its line here.
+#pragma once
+
+#define VELTRA_COVERED_PROGRAMS(X) \
+  X(Veltra11, BoxProgram)

@@ -1,0 +1,36 @@
+// A fuzz input for the run target, as text: the program's name on the first
+// line, then one line per box (Text1, Text2, ...), then the commands.
+//
+//   Veltra11          name of a covered program; any other text picks one
+//   SECTION1          Text1
+//   150               Text2 ...
+//
+// A box line that begins with byte 01 takes the designation of the program's
+// picker option numbered by the next byte; a box without a line keeps its
+// start text. What follows the box lines is read as commands, one character
+// each: R runs (and writes back the boxes the run writes), D draws, N resets
+// the boxes as NEW does, P lists the property view of each designation box.
+// Without commands the script is "RDR".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "effects.h"
+#include "registry.h"
+
+namespace veltra::fuzz {
+
+struct RunScript {
+  const CoveredProgram* program = nullptr;
+  Boxes boxes;
+  std::string commands;
+};
+
+RunScript DecodeRunScript(std::string_view data);
+
+// Plays the script and checks every output; empty when all is sound, else
+// what went wrong, with the boxes and the command that showed it.
+std::string PlayRunScript(const RunScript& script);
+
+}  // namespace veltra::fuzz

@@ -1,0 +1,164 @@
+// The section file on any bytes and any name: lines or a refusal, never a
+// crash; every file reads back and rewrites to the same bytes; a saved file
+// opens to the texts that were saved.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "section_file.h"
+
+namespace {
+
+// Takes the fuzz input apart: bytes, and texts that end at a 0xFF byte.
+class Input {
+ public:
+  Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+  std::uint8_t Byte() { return pos_ < size_ ? data_[pos_++] : 0; }
+  std::string Text(std::size_t max) {
+    std::string s;
+    while (pos_ < size_ && s.size() < max) {
+      std::uint8_t b = data_[pos_++];
+      if (b == 0xFF) break;
+      s.push_back(static_cast<char>(b));
+    }
+    return s;
+  }
+  std::string Rest() {
+    std::string s(reinterpret_cast<const char*>(data_ + pos_), size_ - pos_);
+    pos_ = size_;
+    return s;
+  }
+
+ private:
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::size_t pos_ = 0;
+};
+
+[[noreturn]] void Fail(const std::string& what) {
+  std::fprintf(stderr, "FINDING: %s\n", what.c_str());
+  std::abort();
+}
+
+// A private folder for the files, in memory where the system has one.
+const std::string& Folder() {
+  static const std::string* folder = [] {
+    std::string base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path().string();
+    auto* made = new std::string(base + "/veltra-fuzz-XXXXXX");  // lives until the exit handler
+    if (::mkdtemp(made->data()) == nullptr) Fail("no temporary folder");
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all(*folder, ec);
+    });
+    return made;
+  }();
+  return *folder;
+}
+
+std::string FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+const char* const kTypes[] = {"VLT11", "VLT10", "VLT13", "VLT01", "VLT02", "VLT03", "VLT04",
+                              "VLT05", "VLT06", "VLT7",  "VLT8",  "VLT9",  "VLT12"};
+
+void CheckPathRule(const std::string& folder, const std::string& name, const std::string& type) {
+  std::string path = veltra::SectionPath(folder, name, type);
+  std::string ext = "." + type;
+  if (path.compare(0, folder.size(), folder) != 0) Fail("the path does not begin with the folder");
+  if (path.size() < ext.size() || path.compare(path.size() - ext.size(), ext.size(), ext) != 0)
+    Fail("the path does not end with the type");
+  bool named = path.size() >= name.size() + ext.size() &&
+               path.compare(path.size() - name.size() - ext.size(), name.size(), name) == 0;
+  bool hasType = name.size() >= ext.size() && name.compare(name.size() - ext.size(), ext.size(), ext) == 0;
+  if (!named && !(hasType && path.size() >= name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0))
+    Fail("the path does not end with the name");
+}
+
+void CheckLines(const std::string& text) {
+  std::vector<std::string> lines = veltra::SplitLines(text);
+  std::string joined;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].find('\n') != std::string::npos) Fail("a line holds a line end");
+    if (i > 0) joined.push_back('\n');
+    joined += lines[i];
+  }
+  if (!text.empty() && text.back() == '\n') joined.push_back('\n');
+  std::string expected;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    expected.push_back(text[i]);
+  }
+  if (joined != expected) Fail("the lines do not make up the text");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // mode, type (a text when mode bit 1 is set, else a byte choosing a real
+  // one), folder, name, the fewest lines, then the file's bytes.
+  Input in(data, size);
+  const std::uint8_t mode = in.Byte();
+  std::string type = (mode & 1) ? in.Text(8) : kTypes[in.Byte() % 13];
+  std::string folder = in.Text(32);
+  std::string name = in.Text(64);
+  const std::size_t minLines = in.Byte() % 17;
+  std::string bytes = in.Rest();
+
+  CheckPathRule(folder, name, type);
+
+  // Any bytes decode and encode back to themselves.
+  std::string text = veltra::FromWindows1252(bytes);
+  std::optional<std::string> again = veltra::ToWindows1252(text);
+  if (!again || *again != bytes) Fail("the bytes do not encode back to themselves");
+  CheckLines(text);
+
+  // Texts that can be saved come back as saved; the first that cannot is named.
+  std::vector<std::string> texts = veltra::SplitLines(bytes);
+  std::vector<std::string> labels;
+  for (std::size_t i = 0; i < texts.size(); ++i) labels.push_back("L" + std::to_string(i));
+  std::string encoded;
+  veltra::FileOutcome saved = veltra::EncodeSectionFile(texts, labels, &encoded);
+  if (saved.ok()) {
+    if (veltra::SplitLines(veltra::FromWindows1252(encoded)) != texts) Fail("saved texts do not read back");
+  } else {
+    std::size_t bad = 0;
+    while (bad < texts.size()) {
+      std::optional<std::string> b = veltra::ToWindows1252(texts[bad]);
+      if (!b || b->find_first_of("\r\n") != std::string::npos) break;
+      ++bad;
+    }
+    if (bad == texts.size()) Fail("a text was refused that can be saved");
+    if (saved.error.find("((" + labels[bad] + "))") == std::string::npos) Fail("the refusal names the wrong text");
+  }
+
+  // Through the disk, now and then (it is slow): write, then open.
+  if (mode & 2) {
+    std::string path = Folder() + "/file.VLT11";
+    const std::string& content = (mode & 4) && saved.ok() ? encoded : bytes;
+    veltra::FileOutcome written = veltra::WriteSectionFile(path, content);
+    if (!written.ok()) Fail("cannot write: " + written.error);
+    if (FileBytes(path) != content) Fail("the file does not hold the bytes written");
+    veltra::FileOutcome read = veltra::ReadSectionFile(path, minLines);
+    std::vector<std::string> lines = veltra::SplitLines(veltra::FromWindows1252(content));
+    bool refuse = content.find('\0') != std::string::npos || content.size() > veltra::kMaxSectionFileBytes ||
+                  lines.size() < minLines;
+    if (refuse != !read.ok()) Fail("open " + std::string(refuse ? "accepts" : "refuses") + " the file: " + read.error);
+    if (read.ok() && read.lines != lines) Fail("open gives other lines");
+  }
+
+  // Open by any name in the folder: a refusal, or the lines of a real file.
+  std::string path = veltra::SectionPath(Folder(), name, "VLT11");
+  veltra::FileOutcome read = veltra::ReadSectionFile(path, minLines);
+  if (path.find('\0') != std::string::npos && read.ok()) Fail("a name with a NUL opened a file");
+  return 0;
+}
