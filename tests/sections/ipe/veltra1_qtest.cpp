@@ -1,0 +1,343 @@
+// Veltra1 driven as a user drives it: the picker and its property view, RUN,
+// the designation box, the section file, the focus ring and the renders.
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "application.h"
+#include "form1.h"
+#include "form3.h"
+#include "form4.h"
+#include "picker.h"
+#include "render.h"
+#include "scripted_prompter.h"
+#include "two_ipe.h"
+
+using namespace veltra;
+
+namespace {
+
+QStringList Lines(const Effects& effects) {
+  QStringList lines;
+  for (const Effect& e : effects)
+    if (e.kind == Effect::Kind::AppendLine) lines << QString::fromStdString(e.text);
+  return lines;
+}
+
+QStringList Items(QListWidget* list) {
+  QStringList items;
+  for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+  return items;
+}
+
+}  // namespace
+
+class Veltra1Windows : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<ScriptedPrompter> prompter;
+  std::unique_ptr<Application> app;
+  std::unique_ptr<QTemporaryDir> dir;
+
+  Form1& form1() { return app->form1(); }
+  QLineEdit* box(int n) { return form1().findChild<QLineEdit*>(QString("Text%1").arg(n)); }
+  QPushButton* button(QWidget* w, const char* name) { return w->findChild<QPushButton*>(name); }
+  QAction* action(const char* name) { return form1().findChild<QAction*>(name); }
+  QListWidget* results() { return form1().findChild<QListWidget*>("RESULTS"); }
+  QWidget* dialog() { return app->dialog(); }
+  QRadioButton* option(int k) { return dialog()->findChild<QRadioButton*>(QString("Option1_%1").arg(k)); }
+  QListWidget* list1() { return static_cast<QWidget*>(app->form2())->findChild<QListWidget*>("List1"); }
+  QWidget* form2() { return static_cast<QWidget*>(app->form2()); }
+
+  void OpenPicker() {
+    button(&form1(), "Command1")->click();
+    QVERIFY(dialog()->isVisible());
+    QVERIFY(!form1().isEnabled());
+  }
+  void ActivateForm1() {
+    form1().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form1()));
+  }
+  void WriteFile(const QString& name, const QByteArray& bytes) {
+    QFile f(dir->filePath(name));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+
+ private slots:
+  void init() {
+    prompter = std::make_unique<ScriptedPrompter>();
+    app = std::make_unique<Application>(TwoIpeProgram(), prompter.get());
+    app->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form1()));
+    dir = std::make_unique<QTemporaryDir>();
+    app->form3().setFolder(dir->path());
+  }
+  void cleanup() {
+    app.reset();
+    prompter.reset();
+  }
+
+  void startsWithTheDefaults() {
+    QCOMPARE(form1().windowTitle(), QString("Veltra : 2IPESECTION +WEB AND FLANGE PLATES"));
+    QCOMPARE(box(1)->text(), QString("IPE140"));
+    QVERIFY(box(1)->isReadOnly());
+    QCOMPARE(box(2)->text(), QString("73"));
+    QCOMPARE(box(11)->text(), QString("SECTION1"));
+    for (int n = 3; n <= 10; ++n) QVERIFY(box(n)->text().isEmpty());
+    QVERIFY(!results()->isVisible());
+    QVERIFY(!form1().findChild<QCheckBox*>("SAVE")->isChecked());
+    QVERIFY(!dialog()->isVisible());
+    QVERIFY(!form2()->isVisible());
+    QCOMPARE(button(&form1(), "Command1")->text(), QString("CLICK TO SELECT IPE-SECTION"));
+    QCOMPARE(dialog()->windowTitle(), QString("SELECT IPE-SEC"));
+    QVERIFY(option(1)->isChecked());
+  }
+
+  void pickIpe300WithOkThenRun() {
+    OpenPicker();
+    SaveRender(dialog(), "veltra1_dialog");
+    option(8)->click();
+    button(dialog(), "OKButton")->click();
+    QVERIFY(!dialog()->isVisible());
+    QVERIFY(form1().isEnabled());
+    QCOMPARE(box(1)->text(), QString("IPE300"));
+    QVERIFY(!results()->isVisible());  // OK does not run
+
+    button(&form1(), "RUN")->click();
+    QVERIFY(results()->isVisible());
+    QStringList items = Items(results());
+    QCOMPARE(items.size(), 15);
+    QCOMPARE(items[0], QString("SECTION1"));
+    QCOMPARE(items[1], QString("2IPE300(D= 7.3cm)"));
+    QCOMPARE(items[2], QString("A= 107.6CM^2"));
+    QCOMPARE(items[3], QString("IX= 16720CM^4"));
+    QCOMPARE(items[4], QString("IY= 2642CM^4"));
+    QCOMPARE(items[9], QString("AVX= 53.5CM^2"));
+    QCOMPARE(items[10], QString("AVY= 42.6CM^2"));
+    QCOMPARE(items[11], QString("Zx= 1256CM^3"));
+    QCOMPARE(items[12], QString("Zy= 393CM^3"));
+    QCOMPARE(items[14], QString("WARNING!! D<bf"));
+    QCOMPARE(items, Lines(TwoIpeRN(form1().Texts())));
+    QCOMPARE(prompter->asked.size(), size_t(1));
+    QCOMPARE(prompter->asked[0].text, QString("WARNING!! D<bf"));
+    QCOMPARE(prompter->asked[0].title, QString("Veltra1"));
+    QCOMPARE(prompter->asked[0].buttons, Buttons::Ok);
+    SaveRender(&form1(), "veltra1_form1_run");
+  }
+
+  void okWithoutTouchingTheOptionsWritesIpe140() {
+    app->form1().SetText(1, "IPE200");
+    OpenPicker();
+    button(dialog(), "OKButton")->click();
+    QCOMPARE(box(1)->text(), QString("IPE140"));
+  }
+
+  void cancelKeepsTheBoxAndTheSelection() {
+    OpenPicker();
+    option(8)->click();
+    button(dialog(), "CancelButton")->click();
+    QVERIFY(!dialog()->isVisible());
+    QVERIFY(form1().isEnabled());
+    QCOMPARE(box(1)->text(), QString("IPE140"));
+    OpenPicker();
+    QVERIFY(option(8)->isChecked());
+    button(dialog(), "OKButton")->click();
+    QCOMPARE(box(1)->text(), QString("IPE300"));
+  }
+
+  void closeBoxDoesWhatCancelDoes() {
+    OpenPicker();
+    option(4)->click();
+    dialog()->close();
+    QVERIFY(!dialog()->isVisible());
+    QVERIFY(form1().isEnabled());
+    QCOMPARE(box(1)->text(), QString("IPE140"));
+    button(&form1(), "RUN")->click();
+    QCOMPARE(Items(results())[1], QString("2IPE140(D= 7.3cm)"));
+    OpenPicker();
+    QVERIFY(option(4)->isChecked());
+  }
+
+  void viewPropertiesListsTheRowAndFillsTheBox() {
+    OpenPicker();
+    option(8)->click();
+    button(dialog(), "Command1")->click();
+    QVERIFY(form2()->isVisible());
+    QCOMPARE(form2()->windowTitle(), QString("SINGLE SECTION PROPERTY"));
+    QStringList lines = Items(list1());
+    QCOMPARE(lines.size(), 17);
+    QCOMPARE(lines[0], QString("IPE300"));
+    QCOMPARE(lines[1], QString("H= 30cm"));
+    QCOMPARE(lines[6], QString("Ix= 8360cm^4"));
+    QCOMPARE(lines[15], QString("Zx= 628cm^3"));
+    QCOMPARE(lines[16], QString("Zy= 125cm^3"));
+    SaveRender(form2(), "veltra1_form2");
+    // The box changes at once, the picker stays up and Form1 disabled.
+    QCOMPARE(box(1)->text(), QString("IPE300"));
+    QVERIFY(dialog()->isVisible());
+    QVERIFY(!form1().isEnabled());
+    button(dialog(), "Command1")->click();
+    QCOMPARE(list1()->count(), 17);
+    // Cancel keeps what "View Properties" wrote.
+    button(dialog(), "CancelButton")->click();
+    QCOMPARE(box(1)->text(), QString("IPE300"));
+    QVERIFY(form1().isEnabled());
+    // Form2's close box hides it; the next "View Properties" shows it again.
+    form2()->close();
+    QVERIFY(!form2()->isVisible());
+    OpenPicker();
+    option(0)->click();
+    button(dialog(), "Command1")->click();
+    QVERIFY(form2()->isVisible());
+    QCOMPARE(list1()->item(0)->text(), QString("IPE120"));
+    QCOMPARE(box(1)->text(), QString("IPE120"));
+    button(dialog(), "OKButton")->click();
+  }
+
+  void designationNotInTheTableStopsTheRun() {
+    WriteFile("A.VLT01", "ipe140\r\n73\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\nBEAM\r\n");
+    action("MENOPEN")->trigger();
+    app->form3().findChild<QLineEdit*>("Text1")->setText("A");
+    button(&app->form3(), "OK")->click();
+    QVERIFY(!app->form3().isVisible());
+    QCOMPARE(box(1)->text(), QString("ipe140"));
+    QCOMPARE(box(11)->text(), QString("BEAM"));
+    QCOMPARE(prompter->asked.size(), size_t(1));
+    QCOMPARE(prompter->asked[0].text,
+             QString("ERRORE!! THE SECTION ((ipe140)) IS NOT IN THE TABLE; PLEASE SELECT A SECTION"));
+    QCOMPARE(prompter->asked[0].title, QString("Veltra1"));
+    QVERIFY(results()->isVisible());
+    QCOMPARE(results()->count(), 0);
+    QVERIFY(form1().findChild<QCheckBox*>("SAVE")->isChecked());
+    ActivateForm1();
+    button(&form1(), "RUN")->click();
+    QCOMPARE(prompter->asked.size(), size_t(2));
+    QVERIFY(box(1)->hasFocus());
+    // The drawing still draws the profiles as points.
+    button(&form1(), "show")->click();
+    QVERIFY(app->form4().isVisible());
+    QCOMPARE(app->form4().drawing().items.size(), size_t(14));
+    // The picker mends it.
+    OpenPicker();
+    button(dialog(), "OKButton")->click();
+    button(&form1(), "RUN")->click();
+    QCOMPARE(Items(results()).size(), 14);
+    QCOMPARE(results()->item(0)->text(), QString("BEAM"));
+  }
+
+  void saveWritesElevenLines() {
+    box(3)->setText("300");
+    box(4)->setText("20");
+    box(11)->setText("GIRDER 1");
+    action("MENSAVEAS")->trigger();
+    QCOMPARE(app->form3().windowTitle(), QString("SAVE AS..."));
+    QCOMPARE(app->form3().findChild<QComboBox*>("Combo1")->currentText(), QString("VLT01"));
+    app->form3().findChild<QLineEdit*>("Text1")->setText("G");
+    button(&app->form3(), "OK")->click();
+    QFile f(dir->filePath("G.VLT01"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("IPE140\r\n73\r\n300\r\n20\r\n\r\n\r\n\r\n\r\n\r\n\r\nGIRDER 1\r\n"));
+    QVERIFY(form1().findChild<QCheckBox*>("SAVE")->isChecked());
+  }
+
+  void focusRingIncludesTheLockedBox() {
+    ActivateForm1();
+    struct Step {
+      int from;
+      int key;
+      int to;
+    };
+    const Step steps[] = {
+        {11, Qt::Key_Up, 10}, {10, Qt::Key_Return, 11}, {10, Qt::Key_Down, 11},
+        {11, Qt::Key_Return, 1}, {1, Qt::Key_Return, 2}, {2, Qt::Key_Up, 1}, {1, Qt::Key_Up, 11},
+    };
+    for (const Step& s : steps) {
+      box(s.from)->setFocus();
+      QTest::keyClick(box(s.from), static_cast<Qt::Key>(s.key));
+      QVERIFY2(box(s.to)->hasFocus(), qPrintable(QString("from Text%1 key %2").arg(s.from).arg(s.key)));
+    }
+    // The locked box takes no typing.
+    box(1)->setFocus();
+    QTest::keyClicks(box(1), "X");
+    QCOMPARE(box(1)->text(), QString("IPE140"));
+  }
+
+  void disabledEditEntriesLeaveCopyPasteAndUndoToTheBoxes() {
+    for (const char* name : {"MENCOPY", "MENPASTE", "MENDELETE", "MENUNDO", "MENFONT", "MENCOLOR", "MENPRINT"}) {
+      QVERIFY2(action(name), name);
+      QVERIFY2(!action(name)->isEnabled(), name);
+    }
+    ActivateForm1();
+    box(3)->setFocus();
+    QTest::keyClicks(box(3), "250");
+    box(3)->selectAll();
+    QTest::keySequence(box(3), QKeySequence::Copy);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("250"));
+    box(5)->setFocus();
+    QTest::keySequence(box(5), QKeySequence::Paste);
+    QCOMPARE(box(5)->text(), QString("250"));
+    QTest::keySequence(box(5), QKeySequence::Undo);
+    QCOMPARE(box(5)->text(), QString(""));
+  }
+
+  void newAsksThenRestoresTheDefaults() {
+    OpenPicker();
+    option(8)->click();
+    button(dialog(), "OKButton")->click();
+    box(3)->setText("300");
+    button(&form1(), "RUN")->click();
+    prompter->asked.clear();
+    button(&form1(), "NEW")->click();  // answered No
+    QCOMPARE(prompter->asked.size(), size_t(1));
+    QCOMPARE(prompter->asked[0].text, QString("ARE YOU SURE TO START WITH NEW vlt11TION"));
+    QCOMPARE(prompter->asked[0].title, QString("WARNING!!"));
+    QCOMPARE(box(1)->text(), QString("IPE300"));
+    QVERIFY(results()->isVisible());
+    prompter->answers.push_back(Answer::Yes);
+    button(&form1(), "NEW")->click();
+    QCOMPARE(box(1)->text(), QString("IPE140"));
+    QCOMPARE(box(2)->text(), QString("73"));
+    QVERIFY(box(3)->text().isEmpty());
+    QCOMPARE(box(11)->text(), QString("SECTION1"));
+    QVERIFY(!results()->isVisible());
+    QCOMPARE(results()->count(), 0);
+    // The picker keeps its own selection.
+    OpenPicker();
+    QVERIFY(option(8)->isChecked());
+    button(dialog(), "CancelButton")->click();
+  }
+
+  void showShapeDrawsTheSection() {
+    box(3)->setText("200");
+    box(4)->setText("12");
+    box(5)->setText("160");
+    box(6)->setText("10");
+    box(7)->setText("100");
+    box(8)->setText("8");
+    box(9)->setText("100");
+    box(10)->setText("8");
+    box(2)->setText("120");
+    button(&form1(), "show")->click();
+    QVERIFY(app->form4().isVisible());
+    QVERIFY(form1().isEnabled());
+    const Drawing& d = app->form4().drawing();
+    Drawing expected = TwoIpeShape(form1().Texts());
+    QCOMPARE(d.extent, expected.extent);
+    QVERIFY(d.items == expected.items);
+    QVERIFY(QTest::qWaitForWindowExposed(&app->form4()));
+    SaveRender(&app->form4(), "veltra1_form4");
+  }
+};
+
+QTEST_MAIN(Veltra1Windows)
+#include "veltra1_qtest.moc"
