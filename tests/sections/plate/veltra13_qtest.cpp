@@ -1,0 +1,124 @@
+// The cruciform program on its real windows: start, run, input error with its
+// beep, save and reopen, SHOW SHAPE; renders of Form1 after a run and of the
+// shape.
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "application.h"
+#include "cruciform.h"
+#include "form1.h"
+#include "form3.h"
+#include "form4.h"
+#include "render.h"
+#include "scripted_prompter.h"
+
+using namespace veltra;
+
+class Veltra13Windows : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<ScriptedPrompter> prompter;
+  std::unique_ptr<Application> app;
+  std::unique_ptr<QTemporaryDir> dir;
+
+  QLineEdit* box(int n) { return app->form1().findChild<QLineEdit*>(QString("Text%1").arg(n)); }
+  QPushButton* button(QWidget* w, const char* name) { return w->findChild<QPushButton*>(name); }
+  QAction* action(const char* name) { return app->form1().findChild<QAction*>(name); }
+  QListWidget* results() { return app->form1().findChild<QListWidget*>("RESULTS"); }
+  QLineEdit* fileName() { return app->form3().findChild<QLineEdit*>("Text1"); }
+
+ private slots:
+  void init() {
+    prompter = std::make_unique<ScriptedPrompter>();
+    app = std::make_unique<Application>(CruciformProgram(), prompter.get());
+    app->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app->form1()));
+    dir = std::make_unique<QTemporaryDir>();
+    app->form3().setFolder(dir->path());
+  }
+  void cleanup() {
+    app.reset();
+    prompter.reset();
+  }
+
+  void startsAndRuns() {
+    QCOMPARE(app->form1().windowTitle(), QString("Veltra13: CRUCIFORM SECTION"));
+    QCOMPARE(box(2)->text(), QString("300"));
+    QCOMPARE(box(13)->text(), QString());
+    button(&app->form1(), "RUN")->click();
+    QVERIFY(results()->isVisible());
+    QCOMPARE(results()->count(), 14);
+    QCOMPARE(results()->item(1)->text(), QString("+2PL 10* 1.2AS FPL1+2PL 10* 1.2AS FPL2"));
+    QCOMPARE(results()->item(3)->text(), QString("Ix= 8296cm^4"));
+    QCOMPARE(results()->item(13)->text(), QString("J= 33.3cm^4"));
+    QVERIFY(prompter->asked.empty());
+    SaveRender(&app->form1(), "veltra13_form1_run");
+  }
+
+  void inputErrorBeepsAndMovesTheFocus() {
+    app->form1().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&app->form1()));
+    box(10)->setText("100");
+    box(1)->setFocus();
+    action("MENRUN")->trigger();
+    QCOMPARE(prompter->asked.size(), size_t(1));
+    QCOMPARE(prompter->asked[0].title, QString("Veltra13"));
+    QCOMPARE(prompter->asked[0].text,
+             QString("ERRORE!!NOT ACCEPTABLE DATA FOR t5;PLEASE MODIFY VALUE OF t5 THEN AGAIN RUN PROGRAM"));
+    QCOMPARE(prompter->beeps, 1);
+    QVERIFY(box(11)->hasFocus());
+    QCOMPARE(box(10)->text(), QString("100"));
+    QVERIFY(results()->isVisible());
+    QCOMPARE(results()->count(), 0);
+  }
+
+  void savesAndReopens() {
+    box(1)->setText("CROSS");
+    box(10)->setText("100");
+    box(11)->setText("10");
+    action("MENSAVEAS")->trigger();
+    fileName()->setText("cross");
+    button(&app->form3(), "OK")->click();
+    QFile f(dir->filePath("cross.VLT13"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("CROSS\r\n300\r\n8\r\n150\r\n8\r\n100\r\n12\r\n100\r\n12\r\n100\r\n10\r\n\r\n\r\n"));
+    QVERIFY(app->form1().saveFlag());
+
+    prompter->answers = {Answer::Yes};
+    action("MENNEW")->trigger();
+    QCOMPARE(box(1)->text(), QString("SECTION1"));
+    QCOMPARE(box(10)->text(), QString());
+    QVERIFY(!results()->isVisible());
+
+    action("MENOPEN")->trigger();
+    fileName()->setText("cross");
+    button(&app->form3(), "OK")->click();
+    QVERIFY(!app->form3().isVisible());
+    QCOMPARE(box(1)->text(), QString("CROSS"));
+    QCOMPARE(box(11)->text(), QString("10"));
+    QCOMPARE(results()->count(), 15);
+    QCOMPARE(results()->item(2)->text(), QString("+2PL 10* 1AS FPL3"));
+    QVERIFY(app->form1().saveFlag());
+  }
+
+  void showShapeDrawsTheCross() {
+    button(&app->form1(), "show")->click();
+    QVERIFY(app->form4().isVisible());
+    QVERIFY(qAbs(app->form4().drawing().extent - 34.4) < 1e-9);
+    QCOMPARE(app->form4().drawing().items.size(), size_t(11));
+    SaveRender(&app->form4(), "veltra13_form4");
+    box(10)->setText("140");
+    box(11)->setText("10");
+    box(12)->setText("80");
+    box(13)->setText("10");
+    button(&app->form1(), "show")->click();
+    SaveRender(&app->form4(), "veltra13_form4_outer_plates");
+  }
+};
+
+QTEST_MAIN(Veltra13Windows)
+#include "veltra13_qtest.moc"
