@@ -6,36 +6,22 @@
 #include <string>
 #include <vector>
 
-#include "../plate/plate_test_util.h"
 #include "section_file.h"
+#include "veltra2_3_test_util.h"
 #include "three_ipe.h"
 
 namespace veltra {
 namespace {
 
-using namespace plate_test;
+using namespace ipe_test;
 
 const ProgramSpec& Spec() {
   static const ProgramSpec spec = ThreeIpeProgram();
   return spec;
 }
 
-std::string Saved(const Boxes& boxes) {
-  std::vector<std::string> texts, labels;
-  for (int n : Spec().file.lines) {
-    texts.push_back(boxes[static_cast<std::size_t>(n)]);
-    labels.push_back(Spec().Box(n)->label);
-  }
-  std::string bytes;
-  EXPECT_TRUE(EncodeSectionFile(texts, labels, &bytes).ok());
-  return bytes;
-}
-
-Boxes Opened(Boxes before, const std::vector<std::string>& lines) {
-  for (std::size_t i = 0; i < Spec().file.lines.size() && i < lines.size(); ++i)
-    before[static_cast<std::size_t>(Spec().file.lines[i])] = lines[i];
-  return before;
-}
+std::string Saved(const Boxes& boxes) { return SavedBytes(Spec(), boxes); }
+Boxes Opened(const Boxes& before, const std::vector<std::string>& lines) { return ipe_test::Opened(Spec(), before, lines); }
 
 const Edits kAllPlates = {{4, "300"}, {5, "10"},  {6, "140"},  {7, "10"},  {8, "120"},
                           {9, "10"},  {10, "120"}, {11, "10"}, {12, "120"}, {13, "10"}};

@@ -1,94 +1,22 @@
 // Veltra2 driven as a user drives it: the window at start, the picker, RUN
 // with the check on D, the section file both ways, NEW, the focus ring,
 // SHOW SHAPE and the renders.
-#include <QAction>
-#include <QCheckBox>
-#include <QFile>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
-#include "application.h"
-#include "form1.h"
-#include "form3.h"
-#include "form4.h"
-#include "picker.h"
 #include "render.h"
-#include "scripted_prompter.h"
 #include "three_ipe.h"
+#include "veltra2_3_qt_util.h"
 
 using namespace veltra;
+using namespace veltra::ipe_test;
 
-namespace {
-
-QStringList Lines(const Effects& effects) {
-  QStringList lines;
-  for (const Effect& e : effects)
-    if (e.kind == Effect::Kind::AppendLine) lines << QString::fromStdString(e.text);
-  return lines;
-}
-
-QStringList Items(QListWidget* list) {
-  QStringList items;
-  for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
-  return items;
-}
-
-}  // namespace
-
-class Veltra2Windows : public QObject {
+class Veltra2Windows : public QObject, ProgramWindows {
   Q_OBJECT
 
-  std::unique_ptr<ScriptedPrompter> prompter;
-  std::unique_ptr<Application> app;
-  std::unique_ptr<QTemporaryDir> dir;
-
-  Form1& form1() { return app->form1(); }
-  QLineEdit* box(int n) { return form1().findChild<QLineEdit*>(QString("Text%1").arg(n)); }
-  QPushButton* button(QWidget* w, const char* name) { return w->findChild<QPushButton*>(name); }
-  QAction* action(const char* name) { return form1().findChild<QAction*>(name); }
-  QListWidget* results() { return form1().findChild<QListWidget*>("RESULTS"); }
-  bool saveFlag() { return form1().findChild<QCheckBox*>("SAVE")->isChecked(); }
-  QWidget* dialog() { return app->dialog(); }
-  QRadioButton* option(int k) { return dialog()->findChild<QRadioButton*>(QString("Option1_%1").arg(k)); }
-
-  void Type(const std::vector<std::pair<int, const char*>>& texts) {
-    for (auto [n, t] : texts) box(n)->setText(t);
-  }
-  void ActivateForm1() {
-    form1().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form1()));
-  }
-  // OK in the file dialog with the name typed, in the mode the menu entry opens.
-  void FileDialog(const char* menu, const char* name) {
-    action(menu)->trigger();
-    QVERIFY(app->form3().isVisible());
-    app->form3().findChild<QLineEdit*>("Text1")->setText(name);
-    button(&app->form3(), "OK")->click();
-  }
-  void WriteFile(const QString& name, const QByteArray& bytes) {
-    QFile f(dir->filePath(name));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-  }
-
  private slots:
-  void init() {
-    prompter = std::make_unique<ScriptedPrompter>();
-    app = std::make_unique<Application>(ThreeIpeProgram(), prompter.get());
-    app->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form1()));
-    dir = std::make_unique<QTemporaryDir>();
-    app->form3().setFolder(dir->path());
-  }
-  void cleanup() {
-    app.reset();
-    prompter.reset();
-  }
+  void init() { Start(ThreeIpeProgram()); }
+  void cleanup() { Stop(); }
 
   void startsWithTheDefaults() {
     QCOMPARE(form1().windowTitle(), QString("Veltra2: 3IPE-SEC+ WEBAND FLANGE PLATES"));
@@ -159,17 +87,11 @@ class Veltra2Windows : public QObject {
     FileDialog("MENSAVEAS", "F");
     QVERIFY(!app->form3().isVisible());
     QVERIFY(saveFlag());
-    QFile f(dir->filePath("F.VLT02"));
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), QByteArray("FRAME B\r\nIPE140\r\n146\r\n300\r\n10\r\n140\r\n10\r\n120\r\n10\r\n120\r\n10\r\n"
+    QCOMPARE(ReadFile("F.VLT02"), QByteArray("FRAME B\r\nIPE140\r\n146\r\n300\r\n10\r\n140\r\n10\r\n120\r\n10\r\n120\r\n10\r\n"
                                      "120\r\n8\r\n"));
     const Boxes saved = form1().Texts();
 
-    app.reset();
-    prompter = std::make_unique<ScriptedPrompter>();
-    app = std::make_unique<Application>(ThreeIpeProgram(), prompter.get());
-    app->Show();
-    app->form3().setFolder(dir->path());
+    Start(ThreeIpeProgram());
     FileDialog("MENOPEN", "F.VLT02");
     QVERIFY(!app->form3().isVisible());
     QVERIFY(form1().Texts() == saved);

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "../plate/plate_test_util.h"
 #include "effects.h"
 #include "ipe_table.h"
 #include "three_ipe.h"
+#include "veltra2_3_test_util.h"
 
 namespace veltra {
 namespace {
 
-using namespace plate_test;
+using namespace ipe_test;
 
 const ProgramSpec& Spec() {
   static const ProgramSpec spec = ThreeIpeProgram();
@@ -24,14 +24,7 @@ const ProgramSpec& Spec() {
 std::vector<std::string> RunWith(const Edits& edits) { return Describe(Spec().run(Texts(Spec(), edits))); }
 
 // A warning as the run gives it: its box (no title of its own), then its line.
-std::vector<std::string> Warned(const std::vector<std::string>& texts) {
-  std::vector<std::string> out;
-  for (const std::string& t : texts) {
-    out.push_back("msg[]:" + t);
-    out.push_back("line:" + t);
-  }
-  return out;
-}
+std::vector<std::string> Warned(const std::vector<std::string>& texts) { return ipe_test::Warned("", texts); }
 
 const std::vector<std::string> kStartReport = {
     "3IPE140(D= 14.6cm)", "A= 49.2CM^2", "IX= 1623CM^4", "IY= 1883CM^4", "SX= 232CM^3",  "SY= 172CM^3",
@@ -72,31 +65,10 @@ TEST(Veltra2Run, EveryPlatePairTakesTwoDescriptionLines) {
                                       })));
 }
 
-// The description lines (before "A=") and what follows the "J=" line.
-struct ReportCase {
-  const char* name;
-  Edits edits;
-  std::vector<std::string> description;  // empty: not checked
-  std::vector<std::string> tail;          // effects after the "J=" line
-};
-
 class Veltra2Report : public ::testing::TestWithParam<ReportCase> {};
 
-TEST_P(Veltra2Report, DescriptionAndWarnings) {
-  const ReportCase& c = GetParam();
-  std::vector<std::string> got = RunWith(c.edits);
-  ASSERT_GE(got.size(), 2u);
-  EXPECT_EQ(got[0], "show");
-  EXPECT_EQ(got[1], "clear");
-  std::size_t a = 2, j = 2;
-  while (a < got.size() && got[a].rfind("line:A=", 0) != 0) ++a;
-  while (j < got.size() && got[j].rfind("line:J=", 0) != 0) ++j;
-  ASSERT_LT(j, got.size()) << "no J= line";
-  if (!c.description.empty()) {
-    EXPECT_EQ(std::vector<std::string>(got.begin() + 2, got.begin() + static_cast<long>(a)), AsLines(c.description));
-  }
-  EXPECT_EQ(std::vector<std::string>(got.begin() + static_cast<long>(j) + 1, got.end()), c.tail);
-}
+// The description lines (before "A=") and what follows the "J=" line.
+TEST_P(Veltra2Report, DescriptionAndWarnings) { ExpectReport(RunWith(GetParam().edits), GetParam(), "A=", "J="); }
 
 const char* kDMessage = "ERRORE!! NOT ACCEPTABLE DATA FOR D; PLEASE MODIFY VALUE OF D,THEN RERUN PROGRAM";
 
@@ -156,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Concat(Warned({"WARNING!! B2<H"}), {"msg[]:" + std::string(kDMessage), "focus:3", "set:3= 146"})},
         ReportCase{"DOfTwoFlangeWidthsPasses", {{2, "IPE300"}, {3, "300"}}, {"3IPE300(D= 30cm)"}, {}},
         ReportCase{"DWrittenBackPassesTheNextRun", {{2, "IPE160"}, {3, " 164"}}, {"3IPE160(D= 16.4cm)"}, {}}),
-    [](const ::testing::TestParamInfo<ReportCase>& info) { return std::string(info.param.name); });
+    CaseName);
 
 TEST(Veltra2Run, ThicknessWithoutWidthKeepsTheAreasButNotTheModulus) {
   std::vector<std::string> plain = Lines(Spec().run(Texts(Spec())));

@@ -72,6 +72,8 @@ struct ExtentCase {
   double extent;
 };
 
+void PrintTo(const ExtentCase& c, std::ostream* os) { *os << c.name; }
+
 class Veltra2Extent : public ::testing::TestWithParam<ExtentCase> {};
 
 TEST_P(Veltra2Extent, HalfSize) { EXPECT_NEAR(DrawWith(GetParam().edits).extent, GetParam().extent, 1e-12); }

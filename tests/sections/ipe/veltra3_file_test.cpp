@@ -11,38 +11,22 @@
 #include <string>
 #include <vector>
 
-#include "../plate/plate_test_util.h"
 #include "h_section.h"
 #include "section_file.h"
+#include "veltra2_3_test_util.h"
 
 namespace veltra {
 namespace {
 
-using namespace plate_test;
+using namespace ipe_test;
 
 const ProgramSpec& Spec() {
   static const ProgramSpec spec = HSectionProgram();
   return spec;
 }
 
-// The bytes a save writes for the boxes, in the file's order.
-std::string Saved(const Boxes& boxes) {
-  std::vector<std::string> texts, labels;
-  for (int n : Spec().file.lines) {
-    texts.push_back(boxes[static_cast<std::size_t>(n)]);
-    labels.push_back(Spec().Box(n)->label);
-  }
-  std::string bytes;
-  EXPECT_TRUE(EncodeSectionFile(texts, labels, &bytes).ok());
-  return bytes;
-}
-
-// An open: each line the file has goes into its box; the others keep theirs.
-Boxes Opened(Boxes before, const std::vector<std::string>& lines) {
-  for (std::size_t i = 0; i < Spec().file.lines.size() && i < lines.size(); ++i)
-    before[static_cast<std::size_t>(Spec().file.lines[i])] = lines[i];
-  return before;
-}
+std::string Saved(const Boxes& boxes) { return SavedBytes(Spec(), boxes); }
+Boxes Opened(const Boxes& before, const std::vector<std::string>& lines) { return ipe_test::Opened(Spec(), before, lines); }
 
 const Edits kSecondExample = {{3, "500"}, {4, "10"}, {5, "130"}, {6, "12"},
                               {7, "120"}, {8, "10"}, {9, "100"}, {10, "12"}};

@@ -2,42 +2,17 @@
 // buttons sharing one picker, RUN with its warnings and the misfit of the
 // profiles, the section file both ways, NEW, the focus ring, SHOW SHAPE and
 // the renders.
-#include <QAction>
-#include <QCheckBox>
-#include <QFile>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
-#include "application.h"
-#include "form1.h"
-#include "form3.h"
-#include "form4.h"
 #include "h_section.h"
-#include "picker.h"
 #include "render.h"
-#include "scripted_prompter.h"
+#include "veltra2_3_qt_util.h"
 
 using namespace veltra;
+using namespace veltra::ipe_test;
 
 namespace {
-
-QStringList Lines(const Effects& effects) {
-  QStringList lines;
-  for (const Effect& e : effects)
-    if (e.kind == Effect::Kind::AppendLine) lines << QString::fromStdString(e.text);
-  return lines;
-}
-
-QStringList Items(QListWidget* list) {
-  QStringList items;
-  for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
-  return items;
-}
 
 // Two IPE140 with HPL1 500*10, HPL2 130*12, VPL1 120*10, VPL2 100*12 (mm).
 const std::vector<std::pair<int, const char*>> kSecondExample = {{3, "500"}, {4, "10"}, {5, "130"}, {6, "12"},
@@ -45,57 +20,12 @@ const std::vector<std::pair<int, const char*>> kSecondExample = {{3, "500"}, {4,
 
 }  // namespace
 
-class Veltra3Windows : public QObject {
+class Veltra3Windows : public QObject, ProgramWindows {
   Q_OBJECT
 
-  std::unique_ptr<ScriptedPrompter> prompter;
-  std::unique_ptr<Application> app;
-  std::unique_ptr<QTemporaryDir> dir;
-
-  Form1& form1() { return app->form1(); }
-  QLineEdit* box(int n) { return form1().findChild<QLineEdit*>(QString("Text%1").arg(n)); }
-  QPushButton* button(QWidget* w, const char* name) { return w->findChild<QPushButton*>(name); }
-  QAction* action(const char* name) { return form1().findChild<QAction*>(name); }
-  QListWidget* results() { return form1().findChild<QListWidget*>("RESULTS"); }
-  bool saveFlag() { return form1().findChild<QCheckBox*>("SAVE")->isChecked(); }
-  QWidget* dialog() { return app->dialog(); }
-  QRadioButton* option(int k) { return dialog()->findChild<QRadioButton*>(QString("Option1_%1").arg(k)); }
-
-  void Start() {
-    prompter = std::make_unique<ScriptedPrompter>();
-    app = std::make_unique<Application>(HSectionProgram(), prompter.get());
-    app->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form1()));
-    app->form3().setFolder(dir->path());
-  }
-  void Type(const std::vector<std::pair<int, const char*>>& texts) {
-    for (auto [n, t] : texts) box(n)->setText(t);
-  }
-  void ActivateForm1() {
-    form1().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form1()));
-  }
-  void FileDialog(const char* menu, const char* name) {
-    action(menu)->trigger();
-    QVERIFY(app->form3().isVisible());
-    app->form3().findChild<QLineEdit*>("Text1")->setText(name);
-    button(&app->form3(), "OK")->click();
-  }
-  void WriteFile(const QString& name, const QByteArray& bytes) {
-    QFile f(dir->filePath(name));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-  }
-
  private slots:
-  void init() {
-    dir = std::make_unique<QTemporaryDir>();
-    Start();
-  }
-  void cleanup() {
-    app.reset();
-    prompter.reset();
-  }
+  void init() { Start(HSectionProgram()); }
+  void cleanup() { Stop(); }
 
   void startsWithTheDefaults() {
     QCOMPARE(form1().windowTitle(), QString("Veltra3   H-SECTION:3IPE-SEC+HORIZONTAL AND VERTICAL PLATES"));
@@ -190,13 +120,10 @@ class Veltra3Windows : public QObject {
     const QStringList report = Items(results());
     FileDialog("MENSAVEAS", "H");
     QVERIFY(saveFlag());
-    QFile f(dir->filePath("H.VLT03"));
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(),
+    QCOMPARE(ReadFile("H.VLT03"),
              QByteArray("IPE140\r\nIPE140\r\n500\r\n10\r\nH COLUMN\r\n130\r\n12\r\n120\r\n10\r\n100\r\n12\r\n"));
 
-    app.reset();
-    Start();
+    Start(HSectionProgram());
     FileDialog("MENOPEN", "H");
     QVERIFY(!app->form3().isVisible());
     QVERIFY(form1().isEnabled());

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "../plate/plate_test_util.h"
 #include "effects.h"
 #include "h_section.h"
 #include "ipe_table.h"
+#include "veltra2_3_test_util.h"
 
 namespace veltra {
 namespace {
 
-using namespace plate_test;
+using namespace ipe_test;
 
 const ProgramSpec& Spec() {
   static const ProgramSpec spec = HSectionProgram();
@@ -24,14 +24,7 @@ const ProgramSpec& Spec() {
 std::vector<std::string> RunWith(const Edits& edits) { return Describe(Spec().run(Texts(Spec(), edits))); }
 
 // A warning as the run gives it: its box titled "Veltra", then its line.
-std::vector<std::string> Warned(const std::vector<std::string>& texts) {
-  std::vector<std::string> out;
-  for (const std::string& t : texts) {
-    out.push_back("msg[Veltra]:" + t);
-    out.push_back("line:" + t);
-  }
-  return out;
-}
+std::vector<std::string> Warned(const std::vector<std::string>& texts) { return ipe_test::Warned("Veltra", texts); }
 
 const std::vector<std::string> kStartReport = {
     "SECTION1:2IPE 140+IPE 140", "ATOT= 49.2cm^2", "Ix= 1127cm^4",   "Iy= 2348cm^4",  "Sx= 161cm^3",
@@ -94,30 +87,11 @@ TEST(Veltra3Run, TwoProfilesOfDifferentSizes) {
                                       })));
 }
 
-// The description lines (before "ATOT=") and what follows the "J=" line.
-struct ReportCase {
-  const char* name;
-  Edits edits;
-  std::vector<std::string> description;  // empty: not checked
-  std::vector<std::string> tail;          // effects after the "J=" line
-};
-
 class Veltra3Report : public ::testing::TestWithParam<ReportCase> {};
 
+// The description lines (before "ATOT=") and what follows the "J=" line.
 TEST_P(Veltra3Report, DescriptionAndWarnings) {
-  const ReportCase& c = GetParam();
-  std::vector<std::string> got = RunWith(c.edits);
-  ASSERT_GE(got.size(), 2u);
-  EXPECT_EQ(got[0], "show");
-  EXPECT_EQ(got[1], "clear");
-  std::size_t a = 2, j = 2;
-  while (a < got.size() && got[a].rfind("line:ATOT=", 0) != 0) ++a;
-  while (j < got.size() && got[j].rfind("line:J=", 0) != 0) ++j;
-  ASSERT_LT(j, got.size()) << "no J= line";
-  if (!c.description.empty()) {
-    EXPECT_EQ(std::vector<std::string>(got.begin() + 2, got.begin() + static_cast<long>(a)), AsLines(c.description));
-  }
-  EXPECT_EQ(std::vector<std::string>(got.begin() + static_cast<long>(j) + 1, got.end()), c.tail);
+  ExpectReport(RunWith(GetParam().edits), GetParam(), "ATOT=", "J=");
 }
 
 const std::string kMisfit =
@@ -196,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "WARNING!!B4 IS GREATER THAN MAXIMUM ALLOWABLE"})},
         ReportCase{"SectionNameLeadsTheDescription", {{11, "COLUMN C3"}}, {"COLUMN C3:2IPE 140+IPE 140"}, {}},
         ReportCase{"DeepTurnedProfile", {{2, "IPE300"}}, {"SECTION1:2IPE 140+IPE 300"}, {}}),
-    [](const ::testing::TestParamInfo<ReportCase>& info) { return std::string(info.param.name); });
+    CaseName);
 
 TEST(Veltra3Run, SecondRunRepeatsTheFirst) {
   Boxes in = Texts(Spec(), kSecondExample);

@@ -69,6 +69,8 @@ struct ExtentCase {
   double extent;
 };
 
+void PrintTo(const ExtentCase& c, std::ostream* os) { *os << c.name; }
+
 class Veltra3Extent : public ::testing::TestWithParam<ExtentCase> {};
 
 TEST_P(Veltra3Extent, HalfSize) { EXPECT_NEAR(DrawWith(GetParam().edits).extent, GetParam().extent, 1e-12); }
