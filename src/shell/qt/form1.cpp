@@ -80,7 +80,8 @@ Form1::Form1(const ProgramSpec& spec, Prompter& prompter) : spec_(spec), prompte
     edit->setObjectName(QString("Text%1").arg(b.number));
     edit->setAlignment(QAlign(b.align));
     edit->setReadOnly(b.locked);
-    Place(edit, b.rect, "0000000000", 8);
+    // A box keeps the program's type size; long texts scroll.
+    Place(edit, b.rect, "0", 8);
     boxes_[b.number] = edit;
   }
   for (const ButtonSpec& b : spec_.buttons) {

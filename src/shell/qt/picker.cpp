@@ -17,8 +17,9 @@ Form2::Form2(const ProgramSpec& spec)
   setObjectName("Form2");
   setWindowTitle("SINGLE SECTION PROPERTY");
   setFixedSize(Px(4680), Px(3810));
+  // The position given is that of the client area.
   if (spec.picker && spec.picker->form2Position)
-    move(Px(spec.picker->form2Position->x), Px(spec.picker->form2Position->y));
+    setGeometry(Px(spec.picker->form2Position->x), Px(spec.picker->form2Position->y), Px(4680), Px(3810));
   list_ = new QListWidget(this);
   list_->setObjectName("List1");
   list_->setGeometry(PxRect({0, 0, 4695, 3765}));
@@ -44,7 +45,8 @@ PickerDialog::PickerDialog(Form1& form1, Form2& form2)
   setObjectName("Dialog");
   setWindowTitle(Q(spec_.caption));
   setFixedSize(Px(spec_.clientWidth), Px(spec_.clientHeight));
-  if (spec_.position) move(Px(spec_.position->x), Px(spec_.position->y));
+  if (spec_.position)
+    setGeometry(Px(spec_.position->x), Px(spec_.position->y), Px(spec_.clientWidth), Px(spec_.clientHeight));
 
   auto* ok = new QPushButton("OK", this);
   ok->setObjectName("OKButton");
