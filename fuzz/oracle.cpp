@@ -1,5 +1,6 @@
 #include "oracle.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -25,7 +26,10 @@ bool NeedsMask(const std::string& text) {
   return false;
 }
 
-std::string Masked(std::string_view text, const std::vector<std::string>& freeTexts) {
+std::string Masked(std::string_view text, std::vector<std::string> freeTexts) {
+  // The longest first: one free text may hold another.
+  std::sort(freeTexts.begin(), freeTexts.end(),
+            [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
   std::string out(text);
   for (const std::string& f : freeTexts) {
     if (!NeedsMask(f)) continue;

@@ -5,4 +5,8 @@
 #pragma once
 
 #define VELTRA_COVERED_PROGRAMS(X) \
-  X(Veltra11, BoxProgram)
+  X(Veltra11, BoxProgram)                 \
+  X(Veltra10, ISectionProgram)            \
+  X(Veltra1, TwoIpeProgram)               \
+  X(Veltra2, ThreeIpeProgram)             \
+  X(Veltra3, HSectionProgram)
