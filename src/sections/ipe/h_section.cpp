@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -74,13 +75,18 @@ Effects HSectionRN(const Boxes& boxes) {
   const double Zx = 2 * Zx1 + Zy2 + 0.5 * (t3 * pow(B3, 2) + t4 * pow(B4, 2)) + t1 * B1 * (H1 + t1) + t2 * B2 * (t2 + tw2);
   const double Zy = Zx2 + 0.5 * (t1 * pow(B1, 2) + t2 * pow(B2, 2)) + A1 * X + B3 * t3 * (X + bf1 + t3) +
                     B4 * t4 * (X + tw1 + t4);
-  // The closed cells between the IPE-SEC1 webs.
-  const double C = 8 * pow(X * H1 / 2, 2) / (H1 / (tw1 + t4) + X / (tw2 + 2 * t2) + X / (tf1 + t1));
-  double J;
-  if (t3 == 0)
-    J = (2 * bf1 / 3) * pow(tf1, 3) + C;  // open outer flanges
-  else
-    J = 8 * pow(bf1 * H1 / 2, 2) / (H1 / t3 + H1 / (tw1 + t4) + bf1 / tf1) + C;  // outer cells closed by VPL1
+  // The closed cells between the IPE-SEC1 webs. Negative plates can cancel a
+  // wall (IPE-SEC1 web with VPL2, IPE-SEC2 web with HPL2, flange with HPL1):
+  // the cell is then not closed, its term would vanish through an infinite
+  // divisor, and the section has no torsion constant.
+  double J = std::numeric_limits<double>::quiet_NaN();
+  if (!NearlyEqual(tw1, -t4) && !NearlyEqual(tw2, -2 * t2) && !NearlyEqual(tf1, -t1)) {
+    const double C = 8 * pow(X * H1 / 2, 2) / (H1 / (tw1 + t4) + X / (tw2 + 2 * t2) + X / (tf1 + t1));
+    if (t3 == 0)
+      J = (2 * bf1 / 3) * pow(tf1, 3) + C;  // open outer flanges
+    else
+      J = 8 * pow(bf1 * H1 / 2, 2) / (H1 / t3 + H1 / (tw1 + t4) + bf1 / tf1) + C;  // outer cells closed by VPL1
+  }
 
   const std::vector<Property> properties = {
       {"ATOT=", ATOT, 2, "cm^2"}, {"Ix=", Ix, 0, "cm^4"},   {"Iy=", Iy, 0, "cm^4"},   {"Sx=", Sx, 0, "cm^3"},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "ipe_picker.h"
@@ -66,13 +67,18 @@ Effects ThreeIpeRN(const Boxes& boxes) {
   const double Zy = 0.5 * pow(B1, 2) * t1 + 2 * B2 * t2 * (D / 2 + bf / 2 + t2 / 2) +
                     2 * B3 * t3 * (D / 2 + tw / 2 + t3 / 2) + 2 * B4 * t4 * (D / 2 - tw / 2 - t4 / 2) +
                     2 * B5 * t5 * (t5 / 2 + tw / 2) + 2 * Ap * D / 2 + Zyp;
-  // The two closed cells between the middle web and the outer webs.
-  const double C = 8 * pow(D / 2 * H, 2) / (D / (tf + t1) + H / (tw + t3 + t4) + H / (tw + 2 * t5));
-  double J;
-  if (t2 == 0)
-    J = (2.0 / 3) * bf * pow(tf, 3) + C;  // open outer flanges
-  else
-    J = 8 * pow(bf / 2 * H, 2) / (H / t2 + H / (tw + t3 + t4) + bf / tf) + C;  // outer cells closed by WPL1
+  // The two closed cells between the middle web and the outer webs. Negative
+  // plates can cancel a wall (flange with FPL, outer web with WPL2 and WPL3,
+  // middle web with WPL4): the cell is then not closed, its term would vanish
+  // through an infinite divisor, and the section has no torsion constant.
+  double J = std::numeric_limits<double>::quiet_NaN();
+  if (!NearlyEqual(tf, -t1) && !NearlyEqual(tw, -(t3 + t4)) && !NearlyEqual(tw, -2 * t5)) {
+    const double C = 8 * pow(D / 2 * H, 2) / (D / (tf + t1) + H / (tw + t3 + t4) + H / (tw + 2 * t5));
+    if (t2 == 0)
+      J = (2.0 / 3) * bf * pow(tf, 3) + C;  // open outer flanges
+    else
+      J = 8 * pow(bf / 2 * H, 2) / (H / t2 + H / (tw + t3 + t4) + bf / tf) + C;  // outer cells closed by WPL1
+  }
 
   const std::vector<Property> properties = {
       {"A=", A, 2, "CM^2"},   {"IX=", IX, 0, "CM^4"},   {"IY=", IY, 0, "CM^4"}, {"SX=", SX, 0, "CM^3"},

@@ -167,6 +167,11 @@ TEST(Veltra2Run, SectionsWithoutPropertiesStopAtTheGuard) {
   EXPECT_EQ(RunWith({{4, "999999999"}, {5, "10"}}), stopped);
   // FPL of minus half the depth: SX divides by zero.
   EXPECT_EQ(RunWith({{5, "-70"}, {4, "1"}}), stopped);
+  // Plates that cancel a wall of the closed cells: no torsion constant.
+  EXPECT_EQ(RunWith({{5, "-6.9"}}), stopped);                 // flange 0.69 with FPL
+  EXPECT_EQ(RunWith({{9, "-2.7"}, {11, "-2"}}), stopped);     // outer web 0.47 with WPL2 and WPL3
+  EXPECT_EQ(RunWith({{13, "-2.35"}}), stopped);               // middle web with two WPL4
+  EXPECT_EQ(RunWith({{7, "5"}, {9, "-2.7"}, {11, "-2"}}), stopped);  // ... also with WPL1
 }
 
 }  // namespace

@@ -202,6 +202,11 @@ TEST(Veltra3Run, SectionsWithoutPropertiesStopAtTheGuard) {
   EXPECT_EQ(RunWith({{3, "999999999"}, {4, "10"}}), stopped);
   // A negative HPL2 thickness makes Iy negative while ATOT stays positive: no ry.
   EXPECT_EQ(RunWith({{5, "1000"}, {6, "-1"}}), stopped);
+  // Plates that cancel a wall of the closed cells: no torsion constant.
+  EXPECT_EQ(RunWith({{10, "-4.7"}}), stopped);              // IPE-SEC1 web 0.47 with VPL2
+  EXPECT_EQ(RunWith({{10, "-4.7"}, {8, "10"}}), stopped);   // ... also with VPL1
+  EXPECT_EQ(RunWith({{6, "-2.35"}}), stopped);              // IPE-SEC2 web with two HPL2
+  EXPECT_EQ(RunWith({{4, "-6.9"}}), stopped);               // IPE-SEC1 flange with HPL1
 }
 
 }  // namespace
