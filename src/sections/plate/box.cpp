@@ -111,21 +111,16 @@ Sketch BoxSketch() {
   s.Plate(95, 216, 245, 228);  // BPL1
   s.Plate(110, 228, 230, 238); // BPL2
 
-  // Plate names with leaders.
-  s.Line(222, 39, 262, 22);
-  s.Text(264, 23, "TPL2");
-  s.Line(240, 50, 262, 50);
-  s.Text(264, 52, "TPL1");
-  s.Line(240, 222, 262, 222);
-  s.Text(264, 224, "BPL1");
-  s.Line(222, 233, 262, 250);
-  s.Text(264, 253, "BPL2");
+  // Plate names.
+  s.Leader(222, 39, 262, 19, "TPL2");
+  s.Leader(240, 50, 262, 48, "TPL1");
+  s.Leader(240, 222, 262, 220, "BPL1");
+  s.Leader(222, 233, 262, 249, "BPL2");
   s.Text(134, 75, "WPL1");
   s.Text(178, 75, "WPL1");
   s.Line(114, 108, 92, 96);
   s.Text(62, 93, "WPL2");
-  s.Line(226, 108, 248, 96);
-  s.Text(250, 93, "WPL2");
+  s.Leader(226, 108, 248, 89, "WPL2");
 
   // D between the centre lines of the webs.
   s.Dashed(124, 150, 124, 186, 4, 2);
@@ -133,31 +128,21 @@ Sketch BoxSketch() {
   s.Dimension(124, 176, 216, 176);
   s.Text(166, 169, "D");
 
-  // Neutral axis and its height above the bottom face.
-  s.Dashed(40, 136, 300, 136, 10, 3);
-  s.Text(302, 138, "N.A");
-  s.Line(36, 238, 106, 238);
-  s.Dimension(48, 136, 48, 238);
-  s.Text(36, 190, "Y");
+  s.NeutralAxis(40, 298, 136, 238, 48, 106);
   return s.Take();
 }
 
 }  // namespace
 
 ProgramSpec BoxProgram() {
-  ProgramSpec spec;
-  spec.title = "Veltra11";
-  spec.caption = "Veltra11:  BOX  SECTION ";
-  spec.window = {1770, 2340, 11400, 8145};
+  ProgramSpec spec = plate::PlateProgram("Veltra11", "Veltra11:  BOX  SECTION ");
   plate::AddFlangedInputs(spec);
   plate::AddInputRow(spec, 15, 6480, "D=", "150", "mm");
   plate::AddFrameButtons(spec, {9000, 6960, 1575, 375}, 7560, {6600, 7680, 8760, 9840});
   spec.results = {120, 4320, 5175, 3765};
   spec.saveFlag = {5280, 7320, 1095, 405};
-  spec.menus = StandardMenus();
-  spec.focusRing = plate::BoxRange(15);
-  spec.file = {"VLT11", plate::BoxRange(15)};
-  spec.newSection = plate::NewSectionOf(spec, 14);
+  // D keeps its text on NEW.
+  plate::SetRingFileAndNew(spec, "VLT11", 15, 14);
   spec.sketch = BoxSketch();
   spec.run = BoxRun;
   spec.draw = BoxShape;

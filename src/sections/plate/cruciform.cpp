@@ -157,14 +157,10 @@ Sketch CruciformSketch() {
   s.Text(66, 121, "WPL1");
   s.Text(137, 96, "WPL2");
   s.Text(137, 176, "WPL2");
-  s.Line(163, 52, 180, 52);
-  s.Text(182, 56, "FPL1");
-  s.Line(157, 44, 180, 34);
-  s.Text(182, 36, "FPL3");
-  s.Line(163, 208, 180, 208);
-  s.Text(182, 212, "FPL1");
-  s.Line(157, 216, 180, 228);
-  s.Text(182, 236, "FPL3");
+  s.Leader(163, 52, 180, 52, "FPL1");
+  s.Leader(157, 44, 180, 32, "FPL3");
+  s.Leader(163, 208, 180, 208, "FPL1");
+  s.Leader(157, 216, 180, 232, "FPL3");
   s.Line(213, 96, 206, 86);
   s.Text(190, 82, "FPL2");
   s.Line(45, 164, 52, 176);
@@ -179,10 +175,7 @@ Sketch CruciformSketch() {
 }  // namespace
 
 ProgramSpec CruciformProgram() {
-  ProgramSpec spec;
-  spec.title = "Veltra13";
-  spec.caption = "Veltra13: CRUCIFORM SECTION";
-  spec.window = {1770, 2340, 11400, 8145};
+  ProgramSpec spec = plate::PlateProgram("Veltra13", "Veltra13: CRUCIFORM SECTION");
   plate::AddInputRow(spec, 1, 120, "SECTIONNAME", "SECTION1", "");
   plate::AddInputRow(spec, 2, 600, "WIDTH OF WPL1: B1=", "300", "mm");
   plate::AddInputRow(spec, 3, 960, "THICKNESS OF WPL1: t1=", "8", "mm");
@@ -205,10 +198,7 @@ ProgramSpec CruciformProgram() {
   plate::AddFrameButtons(spec, {9000, 6360, 1575, 375}, 6960, {6840, 7920, 9000, 10080});
   spec.results = {120, 3960, 4935, 4050};
   spec.saveFlag = {5640, 6960, 1095, 405};
-  spec.menus = StandardMenus();
-  spec.focusRing = plate::BoxRange(13);
-  spec.file = {"VLT13", plate::BoxRange(13)};
-  spec.newSection = plate::NewSectionOf(spec, 13);
+  plate::SetRingFileAndNew(spec, "VLT13", 13, 13);
   spec.sketch = CruciformSketch();
   spec.run = CruciformRun;
   spec.draw = CruciformShape;

@@ -101,42 +101,27 @@ Sketch ISectionSketch() {
   s.Plate(70, 208, 210, 218);  // BPL1
   s.Plate(90, 218, 190, 226);  // BPL2
 
-  s.Line(185, 24, 225, 12);
-  s.Text(227, 16, "TPL2");
-  s.Line(205, 33, 225, 33);
-  s.Text(227, 37, "TPL1");
-  s.Line(144, 66, 170, 66);
-  s.Text(172, 70, "WPL1");
+  s.Leader(185, 24, 225, 12, "TPL2");
+  s.Leader(205, 33, 225, 33, "TPL1");
+  s.Leader(144, 66, 170, 66, "WPL1");
   s.Line(130, 100, 104, 88);
   s.Text(74, 90, "WPL2");
-  s.Line(205, 213, 225, 213);
-  s.Text(227, 217, "BPL1");
-  s.Line(185, 222, 225, 238);
-  s.Text(227, 244, "BPL2");
+  s.Leader(205, 213, 225, 213, "BPL1");
+  s.Leader(185, 222, 225, 240, "BPL2");
 
-  s.Dashed(30, 123, 250, 123, 10, 3);
-  s.Text(254, 127, "N.A");
-  s.Line(34, 226, 86, 226);
-  s.Dimension(42, 123, 42, 226);
-  s.Text(30, 179, "Y");
+  s.NeutralAxis(30, 250, 123, 226, 42, 86);
   return s.Take();
 }
 
 }  // namespace
 
 ProgramSpec ISectionProgram() {
-  ProgramSpec spec;
-  spec.title = "Veltra10";
-  spec.caption = "Veltra10:  I SECTION ";
-  spec.window = {1770, 2340, 11400, 8145};
+  ProgramSpec spec = plate::PlateProgram("Veltra10", "Veltra10:  I SECTION ");
   plate::AddFlangedInputs(spec);
   plate::AddFrameButtons(spec, {9000, 6600, 1575, 375}, 7200, {6600, 7680, 8760, 9840});
   spec.results = {120, 3840, 5175, 4335};
   spec.saveFlag = {5400, 6720, 1095, 405};
-  spec.menus = StandardMenus();
-  spec.focusRing = plate::BoxRange(14);
-  spec.file = {"VLT10", plate::BoxRange(14)};
-  spec.newSection = plate::NewSectionOf(spec, 14);
+  plate::SetRingFileAndNew(spec, "VLT10", 14, 14);
   spec.sketch = ISectionSketch();
   spec.run = ISectionRun;
   spec.draw = ISectionShape;

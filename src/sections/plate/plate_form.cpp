@@ -11,6 +11,15 @@ constexpr int kBoxLeft = 9240, kBoxWidth = 1095, kNameBoxWidth = 1935, kRowHeigh
 constexpr int kUnitLeft = 10440, kUnitWidth = 735;
 }  // namespace
 
+ProgramSpec PlateProgram(const std::string& title, const std::string& caption) {
+  ProgramSpec spec;
+  spec.title = title;
+  spec.caption = caption;
+  spec.window = {1770, 2340, 11400, 8145};
+  spec.menus = StandardMenus();
+  return spec;
+}
+
 void AddInputRow(ProgramSpec& spec, int number, int top, const std::string& label,
                  const std::string& start, const std::string& unit) {
   int width = number == 1 ? kNameBoxWidth : kBoxWidth;
@@ -55,22 +64,20 @@ void AddFrameButtons(ProgramSpec& spec, Rect show, int top, const std::array<int
   spec.buttons.push_back({"ABOUT", "ABOUT", {lefts[3], top, 975, 375}, Command::About});
 }
 
-NewSpec NewSectionOf(const ProgramSpec& spec, int last) {
-  NewSpec n;
+void SetRingFileAndNew(ProgramSpec& spec, const std::string& fileType, int last, int reset) {
+  std::vector<int> boxes;
+  for (int box = 1; box <= last; ++box) boxes.push_back(box);
+  spec.focusRing = boxes;
+  spec.file = {fileType, boxes};
+  NewSpec& n = spec.newSection;
   n.question = "ARE YOU SURE TO START WITH NEW vlt11TION";
   n.title = "WARNING!!";
   n.clearSaveBeforeQuestion = true;
-  for (int box = 1; box <= last; ++box) {
+  n.values.clear();
+  for (int box = 1; box <= reset; ++box) {
     const TextBoxSpec* b = spec.Box(box);
     n.values.emplace_back(box, b ? b->start : std::string());
   }
-  return n;
-}
-
-std::vector<int> BoxRange(int last) {
-  std::vector<int> boxes;
-  for (int box = 1; box <= last; ++box) boxes.push_back(box);
-  return boxes;
 }
 
 SketchBuilder::SketchBuilder(Point origin, int width, int height) {
@@ -130,6 +137,20 @@ void SketchBuilder::Dimension(double x1, double y1, double x2, double y2) {
   Line(x1, y1, x2, y2);
   Arrowhead(x1, y1, x2 - x1, y2 - y1);
   Arrowhead(x2, y2, x1 - x2, y1 - y2);
+}
+
+void SketchBuilder::Leader(double x1, double y1, double x2, double y2, const std::string& text) {
+  Line(x1, y1, x2, y2);
+  Text(x2 + 2, y2 + 4, text);
+}
+
+void SketchBuilder::NeutralAxis(double left, double right, double axis, double bottom, double dimensionX,
+                                double faceLeft) {
+  Dashed(left, axis, right, axis, 10, 3);
+  Text(right + 4, axis + 4, "N.A");
+  Line(dimensionX - 12, bottom, faceLeft, bottom);
+  Dimension(dimensionX, axis, dimensionX, bottom);
+  Text(dimensionX - 12, (axis + bottom) / 2 + 4, "Y");
 }
 
 void SketchBuilder::Plate(double left, double top, double right, double bottom, double pitch) {

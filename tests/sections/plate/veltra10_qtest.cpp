@@ -1,49 +1,17 @@
 // The welded I-section program on its real windows: start, run, input error,
 // save and reopen, SHOW SHAPE; renders of Form1 after a run and of the shape.
-#include <QAction>
-#include <QCheckBox>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QTemporaryDir>
-#include <QtTest>
-
-#include "application.h"
-#include "form1.h"
-#include "form3.h"
-#include "form4.h"
 #include "i_section.h"
+#include "plate_windows.h"
 #include "render.h"
-#include "scripted_prompter.h"
 
 using namespace veltra;
 
-class Veltra10Windows : public QObject {
+class Veltra10Windows : public QObject, plate_test::PlateWindows {
   Q_OBJECT
 
-  std::unique_ptr<ScriptedPrompter> prompter;
-  std::unique_ptr<Application> app;
-  std::unique_ptr<QTemporaryDir> dir;
-
-  QLineEdit* box(int n) { return app->form1().findChild<QLineEdit*>(QString("Text%1").arg(n)); }
-  QPushButton* button(QWidget* w, const char* name) { return w->findChild<QPushButton*>(name); }
-  QAction* action(const char* name) { return app->form1().findChild<QAction*>(name); }
-  QListWidget* results() { return app->form1().findChild<QListWidget*>("RESULTS"); }
-  QLineEdit* fileName() { return app->form3().findChild<QLineEdit*>("Text1"); }
-
  private slots:
-  void init() {
-    prompter = std::make_unique<ScriptedPrompter>();
-    app = std::make_unique<Application>(ISectionProgram(), prompter.get());
-    app->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(&app->form1()));
-    dir = std::make_unique<QTemporaryDir>();
-    app->form3().setFolder(dir->path());
-  }
-  void cleanup() {
-    app.reset();
-    prompter.reset();
-  }
+  void init() { QVERIFY(Start(ISectionProgram())); }
+  void cleanup() { Stop(); }
 
   void startsAndRuns() {
     QCOMPARE(app->form1().windowTitle(), QString("Veltra10:  I SECTION "));
@@ -87,9 +55,7 @@ class Veltra10Windows : public QObject {
     QCOMPARE(app->form3().windowTitle(), QString("SAVE AS..."));
     fileName()->setText("girder");
     button(&app->form3(), "OK")->click();
-    QFile f(dir->filePath("girder.VLT10"));
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), QByteArray("I-600\r\n150\r\n10\r\n200\r\n8\r\n150\r\n10\r\n200\r\n12\r\n\r\n\r\n\r\n\r\n2400\r\n"));
+    QCOMPARE(ReadFile("girder.VLT10"), QByteArray("I-600\r\n150\r\n10\r\n200\r\n8\r\n150\r\n10\r\n200\r\n12\r\n\r\n\r\n\r\n\r\n2400\r\n"));
     QVERIFY(app->form1().saveFlag());
 
     prompter->answers = {Answer::Yes};
