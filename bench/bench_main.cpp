@@ -1,14 +1,19 @@
 // Timings of every covered program's run (on its start texts and on its
 // worked examples, the run corpus files named "<program>-example..."), of a
 // section file's save and open, and of start-up: Form1 with its hidden
-// windows created and shown, against a bare QWidget created and shown.
+// windows created and shown, against a bare QWidget created and shown. Warm
+// start-up repeats the creation in this process; cold start-up times a fresh
+// process from before QApplication to the first paint of the window.
 //
 //   build-bench/bench/veltra_bench [--benchmark_filter=REGEX] [--corpus=DIR]
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QWidget>
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -133,10 +138,54 @@ void StartupBareWindow(benchmark::State& state) {
   }
 }
 
+// A fresh process that creates the window, shows it and paints it once, and
+// prints the microseconds from before QApplication to then.
+int StartupChild(int argc, char** argv, const std::string& what) {
+  auto start = std::chrono::steady_clock::now();
+  QApplication qt(argc, argv);
+  QWidget* bare = nullptr;
+  veltra::Application* app = nullptr;
+  if (what == "bare" || what == "labelled") {
+    bare = new QWidget;
+    // A label makes the process load its fonts, as every window with text does.
+    if (what == "labelled") new QLabel("SECTION1", bare);
+    bare->show();
+  } else {
+    const CoveredProgram* program = veltra::fuzz::FindCovered(what);
+    if (program == nullptr) return 2;
+    app = new veltra::Application(program->spec);
+    app->Show();
+  }
+  QApplication::processEvents();
+  auto end = std::chrono::steady_clock::now();
+  std::printf("%lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(end - start).count()));
+  delete app;
+  delete bare;
+  return 0;
+}
+
+void StartupCold(benchmark::State& state, std::string what) {
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  const std::string command = "'" + self + "' --startup-child=" + what;
+  for (auto _ : state) {
+    FILE* child = ::popen(command.c_str(), "r");
+    long long us = -1;
+    if (child == nullptr || std::fscanf(child, "%lld", &us) != 1) us = -1;
+    if (child != nullptr) ::pclose(child);
+    if (us < 0) {
+      state.SkipWithError("the child process failed");
+      break;
+    }
+    state.SetIterationTime(static_cast<double>(us) / 1e6);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  if (argc == 2 && std::string(argv[1]).rfind("--startup-child=", 0) == 0)
+    return StartupChild(1, argv, std::string(argv[1]).substr(16));
   std::string corpus = VELTRA_RUN_CORPUS;
   std::vector<char*> args;
   for (int i = 0; i < argc; ++i) {
@@ -162,6 +211,14 @@ int main(int argc, char** argv) {
   for (const CoveredProgram& program : veltra::fuzz::CoveredPrograms())
     benchmark::RegisterBenchmark(("Startup/Form1/" + program.name).c_str(), StartupForm1, &program)
         ->Unit(benchmark::kMicrosecond);
+
+  benchmark::RegisterBenchmark("StartupCold/BareQWidget", StartupCold, std::string("bare"))
+      ->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("StartupCold/QWidgetWithALabel", StartupCold, std::string("labelled"))
+      ->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+  for (const CoveredProgram& program : veltra::fuzz::CoveredPrograms())
+    benchmark::RegisterBenchmark(("StartupCold/Form1/" + program.name).c_str(), StartupCold, program.name)
+        ->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
   benchmark::Initialize(&count, args.data());
   if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;

@@ -85,6 +85,9 @@ TEST(ShownText, FindsNonFiniteExponentNoiseAndBadNumbers) {
 TEST(ShownText, MasksTheTextsTheUserTyped) {
   EXPECT_EQ(fuzz::CheckShownText("inf 1e+5:1PL 15* 1AS TPL1", {"inf 1e+5"}), "");
   EXPECT_NE(fuzz::CheckShownText("SECTION1:1PL nan* 1AS TPL1", {"SECTION1"}), "");
+  // Texts that overlap in the line, and one that holds another.
+  EXPECT_EQ(fuzz::CheckShownText("THE SECTION ((IP\xbb\xd4" "40)) IS NOT", {"IP\xbb\xd4" "40", "0)) IS NO"}), "");
+  EXPECT_EQ(fuzz::CheckShownText("SECTION1]\xf4IPE140 nan", {"SECTION1", "SECTION1]\xf4IPE140 nan"}), "");
 }
 
 TEST(DrawingCheck, WantsFiniteCoordinatesAndAPositiveExtent) {

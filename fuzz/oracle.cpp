@@ -26,18 +26,22 @@ bool NeedsMask(const std::string& text) {
   return false;
 }
 
-std::string Masked(std::string_view text, std::vector<std::string> freeTexts) {
-  // The longest first: one free text may hold another.
-  std::sort(freeTexts.begin(), freeTexts.end(),
-            [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
-  std::string out(text);
+// Every byte inside an occurrence of a free text is covered; each run of
+// covered bytes becomes one mask character (occurrences may overlap).
+std::string Masked(std::string_view text, const std::vector<std::string>& freeTexts) {
+  std::vector<bool> covered(text.size(), false);
   for (const std::string& f : freeTexts) {
     if (!NeedsMask(f)) continue;
-    std::size_t pos = 0;
-    while ((pos = out.find(f, pos)) != std::string::npos) {
-      out.replace(pos, f.size(), 1, kMask);
-      pos += 1;
-    }
+    for (std::size_t pos = text.find(f); pos != std::string_view::npos; pos = text.find(f, pos + 1))
+      std::fill(covered.begin() + static_cast<std::ptrdiff_t>(pos),
+                covered.begin() + static_cast<std::ptrdiff_t>(pos + f.size()), true);
+  }
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!covered[i])
+      out.push_back(text[i]);
+    else if (i == 0 || !covered[i - 1])
+      out.push_back(kMask);
   }
   return out;
 }
