@@ -9,4 +9,5 @@
   X(Veltra10, ISectionProgram)            \
   X(Veltra1, TwoIpeProgram)               \
   X(Veltra2, ThreeIpeProgram)             \
-  X(Veltra3, HSectionProgram)
+  X(Veltra3, HSectionProgram)             \
+  X(Veltra13, CruciformProgram)
