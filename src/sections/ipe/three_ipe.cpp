@@ -161,10 +161,6 @@ Drawing ThreeIpeShape(const Boxes& boxes) {
   return d;
 }
 
-}  // namespace veltra
-
-namespace veltra {
-
 namespace {
 
 // The section as the window's background shows it: the three profiles, the
