@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "oracle.h"
+#include "registry.h"
 #include "section_file.h"
 
 namespace veltra {
@@ -58,6 +60,25 @@ TEST_F(TempFolder, APathWithANulByteIsRefused) {
   FileOutcome written = WriteSectionFile(path, "NEW\r\n");
   EXPECT_FALSE(written.ok());
   EXPECT_EQ(Bytes(other), "OTHER\r\nFILE\r\n");
+}
+
+// A box holding a number too large for a double (it reads as infinite) made
+// SHOW SHAPE list coordinates and view extents that are not finite, in every
+// program: for instance Veltra11 with Text2 (B1) of 400 nines.
+TEST(Drawing, ANumberTooLargeForADoubleGivesFiniteCoordinates) {
+  const std::string huge(400, '9');
+  for (const fuzz::CoveredProgram& program : fuzz::CoveredPrograms()) {
+    const std::vector<int> free = fuzz::FreeTextBoxes(program.spec);
+    for (const TextBoxSpec& box : program.spec.boxes) {
+      if (std::find(free.begin(), free.end(), box.number) != free.end()) continue;
+      for (const std::string& text : {huge, "-" + huge}) {
+        Boxes boxes = program.spec.StartTexts();
+        boxes[static_cast<std::size_t>(box.number)] = text;
+        EXPECT_EQ(fuzz::CheckDrawing(program.spec.draw(boxes)), "")
+            << program.name << " Text" << box.number << (text[0] == '-' ? " = -" : " = ") << "400 nines";
+      }
+    }
+  }
 }
 
 TEST(ShownText, PassesReportLines) {

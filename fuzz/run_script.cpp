@@ -67,6 +67,9 @@ RunScript DecodeRunScript(std::string_view data) {
     if (!line.empty() && line[0] == '\x01' && spec.picker && !spec.picker->options.empty()) {
       std::size_t k = line.size() > 1 ? static_cast<unsigned char>(line[1]) : 0;
       script.boxes[n] = spec.picker->options[k % spec.picker->options.size()].designation;
+    } else if (!line.empty() && line[0] == '\x02') {
+      std::size_t k = line.size() > 1 ? static_cast<unsigned char>(line[1]) : 0;
+      script.boxes[n] = std::string(line.size() > 2 ? line.substr(2) : std::string_view()) + std::string(280 + k, '9');
     } else {
       script.boxes[n] = std::string(line);
     }

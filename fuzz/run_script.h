@@ -6,8 +6,9 @@
 //   150               Text2 ...
 //
 // A box line that begins with byte 01 takes the designation of the program's
-// picker option numbered by the next byte; a box without a line keeps its
-// start text. What follows the box lines is read as commands, one character
+// picker option numbered by the next byte; one that begins with byte 02 takes
+// the rest of the line followed by 280 + (next byte) nines, a number near or
+// beyond the largest double; a box without a line keeps its start text. What follows the box lines is read as commands, one character
 // each: R runs (and writes back the boxes the run writes), D draws, N resets
 // the boxes as NEW does, P lists the property view of each designation box.
 // Without commands the script is "RDR".
