@@ -9,7 +9,7 @@
 #include "ipe_picker.h"
 #include "ipe_table.h"
 #include "numbers.h"
-#include "sketch_pen.h"
+#include "sketch.h"
 
 namespace veltra {
 
@@ -176,37 +176,33 @@ namespace {
 
 // The H as the window's background shows it, each piece named.
 Sketch HSectionSketch() {
-  Sketch s;
-  s.origin = {0, 0};
-  s.width = 275;
-  s.height = 223;
-  SketchPen pen(s);
+  SketchBuilder s({0, 0}, 275, 223);
   const double mid = 105;
-  pen.Profile(85, mid, 100, 52, 7, 4, true);   // IPE-SEC1
-  pen.Profile(189, mid, 100, 52, 7, 4, true);
-  pen.Profile(137, mid, 100, 52, 7, 4, false);  // IPE-SEC2
-  pen.Box(55, mid - 58, 164, 8);   // HPL1
-  pen.Box(55, mid + 50, 164, 8);
-  pen.Box(100, mid - 8, 74, 6);    // HPL2
-  pen.Box(100, mid + 2, 74, 6);
-  pen.Box(52, mid - 43, 7, 86);    // VPL1
-  pen.Box(215, mid - 43, 7, 86);
-  pen.Box(77, mid - 30, 6, 60);    // VPL2
-  pen.Box(191, mid - 30, 6, 60);
-  pen.Text(4, 22, "IPE-SEC1");
-  pen.Line(30, 26, 60, mid - 45);
-  pen.Text(196, 22, "IPE-SEC1");
-  pen.Line(212, 26, 205, mid - 47);
-  pen.Text(224, mid - 50, "HPL1");
-  pen.Text(4, 190, "VPL1");
-  pen.Line(18, 180, 55, mid + 35);
-  pen.Text(46, 212, "VPL2");
-  pen.Line(60, 202, 80, mid + 25);
-  pen.Text(118, 212, "HPL2");
-  pen.Line(134, 202, 140, mid + 8);
-  pen.Text(196, 200, "IPE-SEC2");
-  pen.Line(206, 190, 184, mid + 22);
-  return s;
+  s.Profile(85, mid, 100, 52, 7, 4, true);   // IPE-SEC1
+  s.Profile(189, mid, 100, 52, 7, 4, true);
+  s.Profile(137, mid, 100, 52, 7, 4, false);  // IPE-SEC2
+  s.Box(55, mid - 58, 164, 8);   // HPL1
+  s.Box(55, mid + 50, 164, 8);
+  s.Box(100, mid - 8, 74, 6);    // HPL2
+  s.Box(100, mid + 2, 74, 6);
+  s.Box(52, mid - 43, 7, 86);    // VPL1
+  s.Box(215, mid - 43, 7, 86);
+  s.Box(77, mid - 30, 6, 60);    // VPL2
+  s.Box(191, mid - 30, 6, 60);
+  s.Text(4, 22, "IPE-SEC1");
+  s.Line(30, 26, 60, mid - 45);
+  s.Text(196, 22, "IPE-SEC1");
+  s.Line(212, 26, 205, mid - 47);
+  s.Text(224, mid - 50, "HPL1");
+  s.Text(4, 190, "VPL1");
+  s.Line(18, 180, 55, mid + 35);
+  s.Text(46, 212, "VPL2");
+  s.Line(60, 202, 80, mid + 25);
+  s.Text(118, 212, "HPL2");
+  s.Line(134, 202, 140, mid + 8);
+  s.Text(196, 200, "IPE-SEC2");
+  s.Line(206, 190, 184, mid + 22);
+  return s.Take();
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "ipe_picker.h"
 #include "ipe_table.h"
 #include "numbers.h"
-#include "sketch_pen.h"
+#include "sketch.h"
 
 namespace veltra {
 
@@ -166,44 +166,40 @@ namespace {
 // The section as the window's background shows it: the three profiles, the
 // plates named beside them and the distance D between the outer webs.
 Sketch ThreeIpeSketch() {
-  Sketch s;
-  s.origin = {0, 0};
-  s.width = 302;
-  s.height = 301;
-  SketchPen pen(s);
+  SketchBuilder s({0, 0}, 302, 301);
   const double top = 80, depth = 110, mid = top + depth / 2, bottom = top + depth;
-  for (double x : {47.0, 151.0, 255.0}) pen.Profile(x, mid, depth, 52, 7, 4, true);
-  pen.Box(35, top - 8, 232, 8);      // FPL
-  pen.Box(35, bottom, 232, 8);
-  pen.Box(14, top + 10, 7, 90);      // WPL1
-  pen.Box(281, top + 10, 7, 90);
-  pen.Box(39, top + 20, 6, 70);      // WPL2
-  pen.Box(257, top + 20, 6, 70);
-  pen.Box(49, top + 20, 6, 70);      // WPL3
-  pen.Box(247, top + 20, 6, 70);
-  pen.Box(143, top + 25, 6, 60);     // WPL4
-  pen.Box(153, top + 25, 6, 60);
+  for (double x : {47.0, 151.0, 255.0}) s.Profile(x, mid, depth, 52, 7, 4, true);
+  s.Box(35, top - 8, 232, 8);      // FPL
+  s.Box(35, bottom, 232, 8);
+  s.Box(14, top + 10, 7, 90);      // WPL1
+  s.Box(281, top + 10, 7, 90);
+  s.Box(39, top + 20, 6, 70);      // WPL2
+  s.Box(257, top + 20, 6, 70);
+  s.Box(49, top + 20, 6, 70);      // WPL3
+  s.Box(247, top + 20, 6, 70);
+  s.Box(143, top + 25, 6, 60);     // WPL4
+  s.Box(153, top + 25, 6, 60);
   // D between the web centrelines of the outer profiles.
-  pen.Line(47, 30, 47, top - 10);
-  pen.Line(255, 30, 255, top - 10);
-  pen.Line(47, 40, 255, 40);
-  pen.Line(47, 40, 53, 37);
-  pen.Line(47, 40, 53, 43);
-  pen.Line(255, 40, 249, 37);
-  pen.Line(255, 40, 249, 43);
-  pen.Text(147, 35, "D");
-  pen.Text(90, top - 12, "FPL");
-  pen.Text(196, 20, "IPE-SEC");
-  pen.Line(230, 23, 268, top + 2);
-  pen.Text(2, 252, "WPL1");
-  pen.Line(17, 242, 17, bottom - 10);
-  pen.Text(26, 275, "WPL2");
-  pen.Line(42, 265, 42, bottom - 20);
-  pen.Text(62, 252, "WPL3");
-  pen.Line(70, 242, 52, bottom - 20);
-  pen.Text(150, 252, "WPL4");
-  pen.Line(158, 242, 156, bottom - 25);
-  return s;
+  s.Line(47, 30, 47, top - 10);
+  s.Line(255, 30, 255, top - 10);
+  s.Line(47, 40, 255, 40);
+  s.Line(47, 40, 53, 37);
+  s.Line(47, 40, 53, 43);
+  s.Line(255, 40, 249, 37);
+  s.Line(255, 40, 249, 43);
+  s.Text(147, 35, "D");
+  s.Text(90, top - 12, "FPL");
+  s.Text(196, 20, "IPE-SEC");
+  s.Line(230, 23, 268, top + 2);
+  s.Text(2, 252, "WPL1");
+  s.Line(17, 242, 17, bottom - 10);
+  s.Text(26, 275, "WPL2");
+  s.Line(42, 265, 42, bottom - 20);
+  s.Text(62, 252, "WPL3");
+  s.Line(70, 242, 52, bottom - 20);
+  s.Text(150, 252, "WPL4");
+  s.Line(158, 242, 156, bottom - 25);
+  return s.Take();
 }
 
 }  // namespace

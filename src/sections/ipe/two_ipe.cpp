@@ -7,7 +7,7 @@
 #include "ipe_picker.h"
 #include "ipe_table.h"
 #include "numbers.h"
-#include "sketch_pen.h"
+#include "sketch.h"
 
 namespace veltra {
 
@@ -181,40 +181,36 @@ namespace {
 // flanges, and on the left profile WPL1 outside the flange tips, WPL2 on the
 // outer face of the web and WPL3 on its inner face.
 Sketch TwoIpeSketch() {
-  Sketch s;
-  s.origin = {120, 120};
-  s.width = 363;
-  s.height = 318;
-  SketchPen pen(s);
+  SketchBuilder s({120, 120}, 363, 318);
   const double left = 120, right = 240;  // web centre lines
-  pen.Profile(left, 160, 180, 100, 10, 6, true);
-  pen.Profile(right, 160, 180, 100, 10, 6, true);
-  pen.Box(70, 58, 220, 12);   // FPL over the top flanges
-  pen.Box(70, 250, 220, 12);  // FPL under the bottom flanges
-  pen.Box(62, 72, 8, 176);    // WPL1 at the flange tips
-  pen.Box(108, 96, 9, 128);   // WPL2 on the outer face of the web
-  pen.Box(123, 96, 9, 128);   // WPL3 on the inner face of the web
+  s.Profile(left, 160, 180, 100, 10, 6, true);
+  s.Profile(right, 160, 180, 100, 10, 6, true);
+  s.Box(70, 58, 220, 12);   // FPL over the top flanges
+  s.Box(70, 250, 220, 12);  // FPL under the bottom flanges
+  s.Box(62, 72, 8, 176);    // WPL1 at the flange tips
+  s.Box(108, 96, 9, 128);   // WPL2 on the outer face of the web
+  s.Box(123, 96, 9, 128);   // WPL3 on the inner face of the web
   // D between the web centre lines.
-  pen.Line(left, 264, left, 300);
-  pen.Line(right, 264, right, 300);
-  pen.Line(left, 292, right, 292);
-  pen.Line(left, 292, left + 6, 288);
-  pen.Line(left, 292, left + 6, 296);
-  pen.Line(right, 292, right - 6, 288);
-  pen.Line(right, 292, right - 6, 296);
-  pen.Text(176, 288, "D");
+  s.Line(left, 264, left, 300);
+  s.Line(right, 264, right, 300);
+  s.Line(left, 292, right, 292);
+  s.Line(left, 292, left + 6, 288);
+  s.Line(left, 292, left + 6, 296);
+  s.Line(right, 292, right - 6, 288);
+  s.Line(right, 292, right - 6, 296);
+  s.Text(176, 288, "D");
   // Names.
-  pen.Text(296, 68, "FPL");
-  pen.Text(296, 262, "FPL");
-  pen.Line(40, 150, 62, 150);
-  pen.Text(6, 154, "WPL1");
-  pen.Line(92, 202, 108, 196);
-  pen.Text(74, 214, "WPL2");
-  pen.Line(148, 202, 132, 196);
-  pen.Text(138, 214, "WPL3");
-  pen.Line(246, 150, 302, 150);
-  pen.Text(306, 154, "IPE-SEC");
-  return s;
+  s.Text(296, 68, "FPL");
+  s.Text(296, 262, "FPL");
+  s.Line(40, 150, 62, 150);
+  s.Text(6, 154, "WPL1");
+  s.Line(92, 202, 108, 196);
+  s.Text(74, 214, "WPL2");
+  s.Line(148, 202, 132, 196);
+  s.Text(138, 214, "WPL3");
+  s.Line(246, 150, 302, 150);
+  s.Text(306, 154, "IPE-SEC");
+  return s.Take();
 }
 
 }  // namespace

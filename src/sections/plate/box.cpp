@@ -5,6 +5,7 @@
 #include "numbers.h"
 #include "plate_form.h"
 #include "plate_section.h"
+#include "sketch.h"
 
 namespace veltra {
 
@@ -100,7 +101,7 @@ Drawing BoxShape(const Boxes& boxes) {
 // The background sketch: the box with its plates named, the distance D
 // between the webs, the neutral axis and its height Y above the bottom face.
 Sketch BoxSketch() {
-  plate::SketchBuilder s({0, 0}, 340, 338);
+  SketchBuilder s({0, 0}, 340, 338);
   // Plates (pixels): top plates, webs with their outer plates, bottom plates.
   s.Plate(110, 34, 230, 44);   // TPL2
   s.Plate(95, 44, 245, 56);    // TPL1

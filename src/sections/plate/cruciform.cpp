@@ -5,6 +5,7 @@
 #include "numbers.h"
 #include "plate_form.h"
 #include "plate_section.h"
+#include "sketch.h"
 
 namespace veltra {
 
@@ -141,7 +142,7 @@ Drawing CruciformShape(const Boxes& boxes) {
 
 // The background sketch: the cross with each plate named beside it.
 Sketch CruciformSketch() {
-  plate::SketchBuilder s({0, 0}, 258, 261);
+  SketchBuilder s({0, 0}, 258, 261);
   s.Plate(49, 126, 209, 134);   // WPL1
   s.Plate(125, 56, 133, 126);   // WPL2 upper
   s.Plate(125, 134, 133, 204);  // WPL2 lower

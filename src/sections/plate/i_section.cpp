@@ -5,6 +5,7 @@
 #include "numbers.h"
 #include "plate_form.h"
 #include "plate_section.h"
+#include "sketch.h"
 
 namespace veltra {
 
@@ -93,7 +94,7 @@ Drawing ISectionShape(const Boxes& boxes) {
 // The background sketch: the I with its plates named, the dashed neutral
 // axis and its height Y above the bottom face.
 Sketch ISectionSketch() {
-  plate::SketchBuilder s({0, 0}, 310, 270);
+  SketchBuilder s({0, 0}, 310, 270);
   s.Plate(90, 20, 190, 28);    // TPL2
   s.Plate(70, 28, 210, 38);    // TPL1
   s.Plate(136, 38, 144, 208);  // WPL1

@@ -1,6 +1,6 @@
 // Window pieces shared by the plate-built section programs: the input column
 // of Form1 (label, box, unit label), the bold plate-group captions, the frame
-// buttons, the NEW reset list and a small builder for the background sketch.
+// buttons and the NEW reset list.
 #pragma once
 
 #include <array>
@@ -34,34 +34,5 @@ void AddFlangedInputs(ProgramSpec& spec);
 // SHOW SHAPE at `show`; RUN, NEW, EXIT and ABOUT (975 x 375) in one row at
 // `top` with the given lefts.
 void AddFrameButtons(ProgramSpec& spec, Rect show, int top, const std::array<int, 4>& lefts);
-
-// Builds a sketch in pixels from its top left corner. A text item is placed
-// by the left end of its baseline.
-class SketchBuilder {
- public:
-  SketchBuilder(Point origin, int width, int height);
-
-  void Line(double x1, double y1, double x2, double y2);
-  void Rectangle(double left, double top, double right, double bottom);
-  // A dashed line: dashes `dash` long with gaps `gap` long.
-  void Dashed(double x1, double y1, double x2, double y2, double dash = 6, double gap = 3);
-  void Text(double x, double y, const std::string& text, double points = 8);
-  // A dimension line between two points with an arrowhead at each end.
-  void Dimension(double x1, double y1, double x2, double y2);
-  // A name to the right of a leader from (x1, y1) on a plate to (x2, y2).
-  void Leader(double x1, double y1, double x2, double y2, const std::string& text);
-  // The dashed neutral axis from `left` to `right` at height `axis`, marked
-  // N.A, and the height Y from the bottom face at `bottom` up to it, dimensioned
-  // at x = `dimensionX` with an extension line to `faceLeft`.
-  void NeutralAxis(double left, double right, double axis, double bottom, double dimensionX, double faceLeft);
-  // A plate outline with a thin hatch at 45 degrees, every `pitch` pixels.
-  void Plate(double left, double top, double right, double bottom, double pitch = 5);
-
-  Sketch Take() { return std::move(sketch_); }
-
- private:
-  void Arrowhead(double tipX, double tipY, double dirX, double dirY);
-  Sketch sketch_;
-};
 
 }  // namespace veltra::plate
