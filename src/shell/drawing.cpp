@@ -1,5 +1,7 @@
 #include "drawing.h"
 
+#include "numbers.h"
+
 namespace veltra {
 
 void Drawing::Box(std::uint32_t colour, double w, double h, double x, double y) {
@@ -34,6 +36,13 @@ void Drawing::recshape3(double w, double h, double x, double y) {
 void Drawing::recshape4(double w, double h, double x, double y) {
   double a = 0.707 * w / 2, b = 0.707 * h;
   Inclined(x + a, y + a, x - a, y - a, +b, -b);
+}
+
+double ViewExtentOf(std::initializer_list<double> sizes) {
+  double c = 10;
+  for (double x : sizes)
+    if (Greater(x, c)) c = x + 2;
+  return c;
 }
 
 }  // namespace veltra

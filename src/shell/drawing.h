@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 namespace veltra {
@@ -40,5 +41,9 @@ struct Drawing {
   void Box(std::uint32_t colour, double w, double h, double x, double y);
   void Inclined(double p1x, double p1y, double p4x, double p4y, double sx, double sy);
 };
+
+// The view extent of a SHOW SHAPE drawing: starts at 10; each size, in
+// order, that is greater than the current extent makes it that size plus 2.
+double ViewExtentOf(std::initializer_list<double> sizes);
 
 }  // namespace veltra

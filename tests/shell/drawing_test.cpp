@@ -46,5 +46,17 @@ TEST(Drawing, InclinedPlatesAreFourRedLines) {
   EXPECT_DOUBLE_EQ(d.items[3].x1, 53.535);
 }
 
+// Sizes are taken in order: each one greater than the extent so far makes it
+// that size plus 2; an equal size (within the shared tolerance) leaves it.
+TEST(Drawing, ViewExtentGrowsOnlyPastTheViewSoFar) {
+  EXPECT_DOUBLE_EQ(ViewExtentOf({}), 10);
+  EXPECT_DOUBLE_EQ(ViewExtentOf({4, 9.5, 10}), 10);
+  EXPECT_DOUBLE_EQ(ViewExtentOf({10.1}), 12.1);
+  EXPECT_DOUBLE_EQ(ViewExtentOf({11, 12.5, 13}), 13);  // 11 makes it 13; neither 12.5 nor 13 is past that
+  EXPECT_DOUBLE_EQ(ViewExtentOf({20, 15}), 22);
+  EXPECT_DOUBLE_EQ(ViewExtentOf({9.9, 11.9}), 13.9);
+  EXPECT_DOUBLE_EQ(ViewExtentOf({12, 14.000000000001}), 14);  // equal to the view but for rounding
+}
+
 }  // namespace
 }  // namespace veltra

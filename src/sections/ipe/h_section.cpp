@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ipe_picker.h"
+#include "ipe_plates.h"
 #include "ipe_table.h"
 #include "numbers.h"
 #include "sketch.h"
@@ -25,9 +26,6 @@ constexpr const char* kTitle = "Veltra";
 const ErrorStyle kStyle{kTitle, false, true};
 
 double Cm(const Boxes& in, int box) { return InputNumber(in[static_cast<std::size_t>(box)]) / 10; }
-
-// A plate pair's part of the description: empty without a thickness.
-std::string Pair(double b, double t, const char* label) { return t == 0 ? std::string() : PlatePart("+2PL", b, t, label); }
 
 }  // namespace
 
@@ -95,8 +93,10 @@ Effects HSectionRN(const Boxes& boxes) {
   };
   if (!run.Computable(kStyle, properties)) return run.Take();
 
-  const std::string p2 = Pair(B2, t2, "cm AS HPL2"), p3 = Pair(B3, t3, "cm AS VPL1"), p4 = Pair(B4, t4, "cm AS VPL2");
-  run.Line(in[kName] + ":" + "2IPE" + NumberText(10 * H1) + "+IPE" + NumberText(10 * H2) + Pair(B1, t1, "cm AS HPL1"));
+  const std::string p2 = PlatePair(B2, t2, "cm AS HPL2"), p3 = PlatePair(B3, t3, "cm AS VPL1"),
+                    p4 = PlatePair(B4, t4, "cm AS VPL2");
+  run.Line(in[kName] + ":" + "2IPE" + NumberText(10 * H1) + "+IPE" + NumberText(10 * H2) +
+           PlatePair(B1, t1, "cm AS HPL1"));
   if (!p2.empty() || !p3.empty()) run.Line(p2 + p3);
   if (!p4.empty()) run.Line(p4);
   run.Properties(properties);
@@ -150,13 +150,9 @@ Drawing HSectionShape(const Boxes& boxes) {
   const double H2 = s2[kH], tw2 = s2[kTw];
 
   Drawing d;
-  double c = 10;
-  if (Greater(B1, c)) c = B1 + 2;
-  const double W = tw1 + H2 + bf1 + t3;
-  if (Greater(W, c)) c = W + 2;
-  const double V = 2 * t1 + H1;
-  if (Greater(V, c)) c = V + 2;
-  d.extent = c;
+  // The view takes HPL1's width, the width over the VPL1 plates and the
+  // height over the HPL1 plates.
+  d.extent = ViewExtentOf({B1, tw1 + H2 + bf1 + t3, 2 * t1 + H1});
 
   ipeSHAPE(d, IpeRows(), sec1, 50 - H2 / 2 - tw1 / 2, 50);
   ipeSHAPE(d, IpeRows(), sec1, 50 + H2 / 2 + tw1 / 2, 50);

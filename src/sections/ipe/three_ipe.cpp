@@ -1,11 +1,13 @@
 #include "three_ipe.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
 
 #include "ipe_picker.h"
+#include "ipe_plates.h"
 #include "ipe_table.h"
 #include "numbers.h"
 #include "sketch.h"
@@ -22,10 +24,9 @@ constexpr int kLastBox = 13;
 const ErrorStyle kStyle{};
 
 double Cm(const Boxes& in, int box) { return InputNumber(in[static_cast<std::size_t>(box)]) / 10; }
-double Mm(const Boxes& in, int box) { return InputNumber(in[static_cast<std::size_t>(box)]); }
 
-// A plate pair's part of the description: empty without a thickness.
-std::string Pair(double b, double t, const char* label) { return t == 0 ? std::string() : PlatePart("+2PL", b, t, label); }
+// The plate pairs: width box, thickness box.
+constexpr std::array<int, 2> kPairs[] = {{4, 5}, {6, 7}, {8, 9}, {10, 11}, {12, 13}};
 
 }  // namespace
 
@@ -42,9 +43,9 @@ Effects ThreeIpeRN(const Boxes& boxes) {
   const double Ap = p[kA], Ixp = p[kIx], Iyp = p[kIy], Avxp = p[kAvx], Avyp = p[kAvy], Zxp = p[kZx], Zyp = p[kZy];
   const double H = p[kH], bf = p[kBf], tf = p[kTf], tw = p[kTw];
 
-  const double D = Cm(in, 3);
-  const double B1 = Cm(in, 4), t1 = Cm(in, 5), B2 = Cm(in, 6), t2 = Cm(in, 7), B3 = Cm(in, 8), t3 = Cm(in, 9);
-  const double B4 = Cm(in, 10), t4 = Cm(in, 11), B5 = Cm(in, 12), t5 = Cm(in, 13);
+  const SideBySidePlates outer = ReadSideBySidePlates(in, kDistance);
+  const double D = outer.D, B1 = outer.B1, t1 = outer.t1, B2 = outer.B2, t2 = outer.t2, B3 = outer.B3, t3 = outer.t3;
+  const double B4 = outer.B4, t4 = outer.t4, B5 = Cm(in, 12), t5 = Cm(in, 13);
   using std::pow;
 
   const double A = 3 * Ap + 2 * (B1 * t1 + B2 * t2 + B3 * t3 + B4 * t4 + B5 * t5);
@@ -87,16 +88,14 @@ Effects ThreeIpeRN(const Boxes& boxes) {
   };
   if (!run.Computable(kStyle, properties)) return run.Take();
 
-  const std::string p4 = Pair(B4, t4, "CM AS WPL3"), p5 = Pair(B5, t5, "CM AS WPL4");
-  run.Line("3" + designation + "(D=" + NumberText(D) + "cm)" + Pair(B1, t1, "CM AS FPL") + Pair(B2, t2, "CM AS WPL1") +
-           Pair(B3, t3, "CM AS WPL2"));
+  const std::string p4 = PlatePair(B4, t4, "CM AS WPL3"), p5 = PlatePair(B5, t5, "CM AS WPL4");
+  run.Line("3" + designation + "(D=" + NumberText(D) + "cm)" + PlatePair(B1, t1, "CM AS FPL") +
+           PlatePair(B2, t2, "CM AS WPL1") + PlatePair(B3, t3, "CM AS WPL2"));
   if (!p4.empty() || !p5.empty()) run.Line(p4 + p5);
   run.Properties(properties);
 
   // Heights of the web plates against the profile's depth.
-  if (Less(B2, H) && B2 != 0) run.Warning("WARNING!! B2<H");
-  if (Greater(B3, H) && B3 != 0) run.Warning("WARNING!! B3>H");
-  if (Greater(B4, H) && B4 != 0) run.Warning("WARNING!! B4>H");
+  WebPlateHeightWarnings(run, outer, H);
   if (Greater(B5, H) && B5 != 0) run.Warning("WARNING!! B5>H");
 
   // The flanges of neighbouring profiles must not overlap: D at least 2 bf.
@@ -107,55 +106,17 @@ Effects ThreeIpeRN(const Boxes& boxes) {
     return run.Take();
   }
 
-  // The plate pairs, on the typed millimetres: width box, thickness box.
-  static constexpr int kPairs[5][2] = {{4, 5}, {6, 7}, {8, 9}, {10, 11}, {12, 13}};
-  for (int k = 0; k < 5; ++k)
-    if (Mm(in, kPairs[k][0]) != 0 && Mm(in, kPairs[k][1]) == 0)
-      run.Warning("warning!! the value of t" + std::to_string(k + 1) + " equall to zero");
-  for (int k = 0; k < 5; ++k) {
-    double b = Mm(in, kPairs[k][0]), t = Mm(in, kPairs[k][1]);
-    if (b != 0 && t != 0 && Greater(b / t, 41)) {
-      std::string n = std::to_string(k + 1);
-      run.Warning("WARNING!!B" + n + "/t" + n + ">41");
-    }
-  }
-  for (int k = 0; k < 5; ++k) {
-    std::string n = std::to_string(k + 1);
-    if (Mm(in, kPairs[k][0]) < 0) run.Warning("ERRORE!! NOT ACCEPTABLE DATA FOR B" + n);
-    if (Mm(in, kPairs[k][1]) < 0) run.Warning("ERRORE!! NOT ACCEPTABLE DATA FOR t" + n);
-  }
+  // The plate pairs, on the typed millimetres.
+  PlatePairWarnings(run, in, kPairs);
   return run.Take();
 }
 
 Drawing ThreeIpeShape(const Boxes& boxes) {
   Boxes in = boxes;
   in.resize(kLastBox + 1);
-  const std::string& designation = in[kDesignation];
-  const double D = Cm(in, 3);
-  const double B1 = Cm(in, 4), t1 = Cm(in, 5), B2 = Cm(in, 6), t2 = Cm(in, 7), B3 = Cm(in, 8), t3 = Cm(in, 9);
-  const double B4 = Cm(in, 10), t4 = Cm(in, 11), B5 = Cm(in, 12), t5 = Cm(in, 13);
-  ProfileRecord p = ipepro(designation);
-  const double H = p[kH], bf = p[kBf], tw = p[kTw];
-
-  Drawing d;
-  double c = 10;
-  if (Greater(B1, 10)) c = B1 + 2;
-  if (Greater(D + bf, c)) c = D + bf + 2;
-  if (Greater(B2, c)) c = B2 + 2;
-  if (Greater(H + 2 * t1, c)) c = H + 2 * t1 + 2;
-  d.extent = c;
-
-  ipeSHAPE(d, IpeRows(), designation, 50 - D / 2, 50);
-  ipeSHAPE(d, IpeRows(), designation, 50 + D / 2, 50);
-  ipeSHAPE(d, IpeRows(), designation, 50, 50);
-  d.recshape5(t2, B2, 50 - D / 2 - bf / 2 - t2 / 2, 50);  // WPL1
-  d.recshape5(t2, B2, 50 + D / 2 + bf / 2 + t2 / 2, 50);
-  d.recshape5(B1, t1, 50, 50 + H / 2 + t1 / 2);  // FPL
-  d.recshape5(B1, t1, 50, 50 - H / 2 - t1 / 2);
-  d.recshape5(t3, B3, 50 - D / 2 - tw / 2 - t3 / 2, 50);  // WPL2
-  d.recshape5(t3, B3, 50 + D / 2 + tw / 2 + t3 / 2, 50);
-  d.recshape5(t4, B4, 50 - D / 2 + tw / 2 + t4 / 2, 50);  // WPL3
-  d.recshape5(t4, B4, 50 + D / 2 - tw / 2 - t4 / 2, 50);
+  const double tw = ipepro(in[kDesignation])[kTw];
+  const double B5 = Cm(in, 12), t5 = Cm(in, 13);
+  Drawing d = SideBySideShape(in[kDesignation], ReadSideBySidePlates(in, kDistance), true);
   d.recshape5(t5, B5, 50 - tw / 2 - t5 / 2, 50);  // WPL4
   d.recshape5(t5, B5, 50 + tw / 2 + t5 / 2, 50);
   return d;

@@ -1,10 +1,12 @@
 #include "two_ipe.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
 
 #include "ipe_picker.h"
+#include "ipe_plates.h"
 #include "ipe_table.h"
 #include "numbers.h"
 #include "sketch.h"
@@ -29,57 +31,13 @@ const std::string& Text(const Boxes& boxes, int n) {
   return static_cast<std::size_t>(n) < boxes.size() ? boxes[static_cast<std::size_t>(n)] : kEmpty;
 }
 
-// A box read as a length in cm (typed in mm).
-double Cm(const Boxes& boxes, int n) { return InputNumber(Text(boxes, n)) / 10; }
-
-// A box read as typed.
-double Typed(const Boxes& boxes, int n) { return InputNumber(Text(boxes, n)); }
-
 // No title of its own, no beep; RESULTS stays shown.
 const ErrorStyle kStyle{};
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-struct Inputs {
-  double D, B1, t1, B2, t2, B3, t3, B4, t4;
-};
-
-Inputs Read(const Boxes& boxes) {
-  return {Cm(boxes, kD),  Cm(boxes, kB1), Cm(boxes, kT1), Cm(boxes, kB2), Cm(boxes, kT2),
-          Cm(boxes, kB3), Cm(boxes, kT3), Cm(boxes, kB4), Cm(boxes, kT4)};
-}
-
-std::string Part(double width, double thickness, const char* label) {
-  return thickness == 0 ? std::string() : PlatePart("+2PL", width, thickness, label);
-}
-
-void DesignChecks(Run& run, const Boxes& boxes, const Inputs& in, double H, double bf) {
-  if (Less(in.D, bf)) run.Warning("WARNING!! D<bf");
-  if (Less(in.B2, H) && in.B2 != 0) run.Warning("WARNING!! B2<H");
-  if (Greater(in.B3, H) && in.B3 != 0) run.Warning("WARNING!! B3>H");
-  if (Greater(in.B4, H) && in.B4 != 0) run.Warning("WARNING!! B4>H");
-
-  // The typed millimetre values, plate by plate.
-  const int widths[] = {kB1, kB2, kB3, kB4};
-  const int thicknesses[] = {kT1, kT2, kT3, kT4};
-  for (int n = 0; n < 4; ++n) {
-    double B = Typed(boxes, widths[n]), t = Typed(boxes, thicknesses[n]);
-    if (B != 0 && t == 0)
-      run.Warning("warning!! the value of t" + std::to_string(n + 1) + " equall to zero");
-  }
-  for (int n = 0; n < 4; ++n) {
-    double B = Typed(boxes, widths[n]), t = Typed(boxes, thicknesses[n]);
-    if (B != 0 && t != 0 && Greater(B / t, 41)) {
-      std::string k = std::to_string(n + 1);
-      run.Warning("WARNING!!B" + k + "/t" + k + ">41");
-    }
-  }
-  for (int n = 0; n < 4; ++n) {
-    std::string k = std::to_string(n + 1);
-    if (Typed(boxes, widths[n]) < 0) run.Warning("ERRORE!! NOT ACCEPTABLE DATA FOR B" + k);
-    if (Typed(boxes, thicknesses[n]) < 0) run.Warning("ERRORE!! NOT ACCEPTABLE DATA FOR t" + k);
-  }
-}
+// The plate pairs: width box, thickness box.
+constexpr std::array<int, 2> kPairs[] = {{kB1, kT1}, {kB2, kT2}, {kB3, kT3}, {kB4, kT4}};
 
 }  // namespace
 
@@ -94,7 +52,7 @@ Effects TwoIpeRN(const Boxes& boxes) {
   const double Ap = p[kA], Ixp = p[kIx], Iyp = p[kIy], Avxp = p[kAvx], Avyp = p[kAvy], Zxp = p[kZx];
   const double H = p[kH], bf = p[kBf], tf = p[kTf], tw = p[kTw];
 
-  const Inputs in = Read(boxes);
+  const SideBySidePlates in = ReadSideBySidePlates(boxes, kD);
   const double D = in.D, B1 = in.B1, t1 = in.t1, B2 = in.B2, t2 = in.t2, B3 = in.B3, t3 = in.t3,
                B4 = in.B4, t4 = in.t4;
   using std::pow;
@@ -136,42 +94,20 @@ Effects TwoIpeRN(const Boxes& boxes) {
   if (!run.Computable(kStyle, properties)) return run.Take();
 
   run.Line(Text(boxes, kName));
-  run.Line("2" + designation + "(D=" + NumberText(D) + "cm)" + Part(B1, t1, "CM AS FPL") +
-           Part(B2, t2, "CM AS WPL1") + Part(B3, t3, "CM AS WPL2") + Part(B4, t4, "CM AS WPL3"));
+  run.Line("2" + designation + "(D=" + NumberText(D) + "cm)" + PlatePair(B1, t1, "CM AS FPL") +
+           PlatePair(B2, t2, "CM AS WPL1") + PlatePair(B3, t3, "CM AS WPL2") + PlatePair(B4, t4, "CM AS WPL3"));
   run.Properties(properties);
 
-  DesignChecks(run, boxes, in, H, bf);
+  // The design warnings: D against the flange width, the web plates'
+  // heights, then the plate pairs as typed.
+  if (Less(D, bf)) run.Warning("WARNING!! D<bf");
+  WebPlateHeightWarnings(run, in, H);
+  PlatePairWarnings(run, boxes, kPairs);
   return run.Take();
 }
 
 Drawing TwoIpeShape(const Boxes& boxes) {
-  const std::string& designation = Text(boxes, kDesignation);
-  const Inputs in = Read(boxes);
-  const double D = in.D, B1 = in.B1, t1 = in.t1, B2 = in.B2, t2 = in.t2, B3 = in.B3, t3 = in.t3,
-               B4 = in.B4, t4 = in.t4;
-  ProfileRecord p = ipepro(designation);
-  const double H = p[kH], bf = p[kBf], tw = p[kTw];
-
-  Drawing d;
-  // Each test is strict: a size equal to the view, as typed, leaves it.
-  double c = 10;
-  if (Greater(B1, 10)) c = B1 + 2;
-  if (Greater(D + bf, c)) c = D + bf + 2;
-  if (Greater(B2, c)) c = B2 + 2;
-  if (Greater(H + 2 * t1, c)) c = H + 2 * t1 + 2;
-  d.extent = c;
-
-  ipeSHAPE(d, IpeRows(), designation, 50 - D / 2, 50);
-  ipeSHAPE(d, IpeRows(), designation, 50 + D / 2, 50);
-  d.recshape5(t2, B2, 50 - D / 2 - bf / 2 - t2 / 2, 50);
-  d.recshape5(t2, B2, 50 + D / 2 + bf / 2 + t2 / 2, 50);
-  d.recshape5(B1, t1, 50, 50 + H / 2 + t1 / 2);
-  d.recshape5(B1, t1, 50, 50 - H / 2 - t1 / 2);
-  d.recshape5(t3, B3, 50 - D / 2 - tw / 2 - t3 / 2, 50);
-  d.recshape5(t3, B3, 50 + D / 2 + tw / 2 + t3 / 2, 50);
-  d.recshape5(t4, B4, 50 - D / 2 + tw / 2 + t4 / 2, 50);
-  d.recshape5(t4, B4, 50 + D / 2 - tw / 2 - t4 / 2, 50);
-  return d;
+  return SideBySideShape(Text(boxes, kDesignation), ReadSideBySidePlates(boxes, kD), false);
 }
 
 namespace {

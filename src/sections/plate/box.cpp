@@ -65,23 +65,11 @@ Effects BoxRun(const Boxes& boxes) {
          2 * B5 * t5 * (D / 2 + t2 / 2 + t5 / 2);
   s.J = 4 * pow(D * H, 2) / (D / (t4 + t1) + D / (t6 + t3) + 2 * H / (t5 + t2));
 
-  const std::vector<Property> report = plate::FlangedReport(s);
-  if (!run.Computable(plate::kFlangedErrorStyle, report)) return run.Take();
-
-  plate::FlangedDescription(run, plate::BoxText(boxes, 1), p, "+2PL");
-  run.Properties(report);
-
-  const double FY = InputNumber(plate::BoxText(boxes, 14));
-  if (FY <= 0) {
-    run.Warning(plate::kFyNotAcceptable);
-  } else {
+  return plate::FlangedResults(run, boxes, p, s, "+2PL", [&](double FY) {
     const double L = 1995 / pow(FY, 0.5);
     if (Greater(D / t1, L)) run.Warning("WARNING!! D/T1>1995/FY^0.5 ");
     if (Greater(D / t3, L)) run.Warning("WARNING!! D/T3>1995/FY^0.5 ");
-    plate::CoverPlateWarnings(run, p, FY);
-  }
-  plate::IncompletePlateWarnings(run, p);
-  return run.Take();
+  });
 }
 
 // SHOW SHAPE: the eight plates in cm about the middle of the web height.
@@ -89,7 +77,7 @@ Drawing BoxShape(const Boxes& boxes) {
   const Plates p = plate::ReadPlates(boxes, 10);
   const double D = InputNumber(plate::BoxText(boxes, 15)) / 10;
   Drawing d;
-  d.extent = plate::ViewExtentOf({p.B1, p.B4, p.B2, p.B5, p.B3, p.B6});
+  d.extent = ViewExtentOf({p.B1, p.B4, p.B2, p.B5, p.B3, p.B6});
   d.recshape(p.t2, p.B2, 50 - D / 2, 50);
   d.recshape(p.t2, p.B2, 50 + D / 2, 50);
   d.recshape5(p.t5, p.B5, 50 - D / 2 - p.t2 / 2 - p.t5 / 2, 50);

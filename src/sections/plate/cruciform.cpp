@@ -125,7 +125,7 @@ Effects CruciformRun(const Boxes& boxes) {
 Drawing CruciformShape(const Boxes& boxes) {
   const Plates p = plate::ReadPlates(boxes, 10);
   Drawing d;
-  d.extent = plate::ViewExtentOf({p.B1 + 2 * p.t4 + 2 * p.t6, 2 * p.B2 + p.t1 + 2 * p.t3 + 2 * p.t5});
+  d.extent = ViewExtentOf({p.B1 + 2 * p.t4 + 2 * p.t6, 2 * p.B2 + p.t1 + 2 * p.t3 + 2 * p.t5});
   d.recshape5(p.B1, p.t1, 50, 50);
   d.recshape5(p.t2, p.B2, 50, 50 + p.B2 / 2);
   d.recshape5(p.t2, p.B2, 50, 50 - p.B2 / 2);

@@ -59,24 +59,12 @@ Effects ISectionRun(const Boxes& boxes) {
   s.J = (1.0 / 3) * (B4 * pow(t4, 3) + B1 * pow(t1, 3) + B2 * pow(t2, 3) + B5 * pow(t5, 3) + B3 * pow(t3, 3) +
                      B6 * pow(t6, 3));
 
-  const std::vector<Property> report = plate::FlangedReport(s);
-  if (!run.Computable(plate::kFlangedErrorStyle, report)) return run.Take();
-
-  plate::FlangedDescription(run, plate::BoxText(boxes, 1), p, "+1PL");
-  run.Properties(report);
-
-  const double FY = InputNumber(plate::BoxText(boxes, 14));
   // A slender web lowers the flanges' limit.
   const double kc = Greater(B2 / t2, 70) ? 4.05 / pow(B2 / t2, 0.46) : 1;
-  if (FY <= 0) {
-    run.Warning(plate::kFyNotAcceptable);
-  } else {
+  return plate::FlangedResults(run, boxes, p, s, "+1PL", [&](double FY) {
     if (Greater((B1 / 2) / t1, 795 / pow(FY / kc, 0.5))) run.Warning("WARNING!! TPL1 IS SLENDER");
     if (Greater((B3 / 2) / t3, 795 / pow(FY / kc, 0.5))) run.Warning("WARNING!! BPL1 IS SLENDER");
-    plate::CoverPlateWarnings(run, p, FY);
-  }
-  plate::IncompletePlateWarnings(run, p);
-  return run.Take();
+  });
 }
 
 // SHOW SHAPE: the six plates in the typed millimetres, the web's mid-height
@@ -84,7 +72,7 @@ Effects ISectionRun(const Boxes& boxes) {
 Drawing ISectionShape(const Boxes& boxes) {
   const Plates p = plate::ReadPlates(boxes, 1);
   Drawing d;
-  d.extent = plate::ViewExtentOf({p.B1, p.B4, p.B2, p.B5, p.B3, p.B6});
+  d.extent = ViewExtentOf({p.B1, p.B4, p.B2, p.B5, p.B3, p.B6});
   d.recshape(p.t2, p.B2, 50, 50);
   d.recshape5(p.t5, p.B5, 50 - p.t2 / 2 - p.t5 / 2, 50);
   plate::DrawFlanges(d, p);

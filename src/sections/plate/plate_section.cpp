@@ -71,6 +71,25 @@ void FlangedDescription(Run& run, const std::string& name, const Plates& p, cons
   run.Line(line);
 }
 
+Effects FlangedResults(Run& run, const Boxes& boxes, const Plates& p, const FlangedProperties& s,
+                       const std::string& webPrefix, const std::function<void(double FY)>& mainPlateWarnings) {
+  const std::vector<Property> report = FlangedReport(s);
+  if (!run.Computable(kFlangedErrorStyle, report)) return run.Take();
+
+  FlangedDescription(run, BoxText(boxes, 1), p, webPrefix);
+  run.Properties(report);
+
+  const double FY = InputNumber(BoxText(boxes, 14));
+  if (FY <= 0) {
+    run.Warning(kFyNotAcceptable);
+  } else {
+    mainPlateWarnings(FY);
+    CoverPlateWarnings(run, p, FY);
+  }
+  IncompletePlateWarnings(run, p);
+  return run.Take();
+}
+
 void CoverPlateWarnings(Run& run, const Plates& p, double FY) {
   if (p.t4 > 0 && Greater(p.B4 / p.t4, 1995 / std::pow(FY, 0.5))) run.Warning("WARNING!! TPL2 IS SLENDER");
   if (p.t6 > 0 && Greater(p.B6 / p.t6, 1995 / std::pow(FY, 0.5))) run.Warning("WARNING!! BPL2 IS SLENDER");
@@ -87,13 +106,6 @@ void DrawFlanges(Drawing& d, const Plates& p) {
   d.recshape5(p.B4, p.t4, 50, 50 + p.B2 / 2 + p.t1 + p.t4 / 2);
   d.recshape(p.B3, p.t3, 50, 50 - p.B2 / 2 - p.t3 / 2);
   d.recshape5(p.B6, p.t6, 50, 50 - p.B2 / 2 - p.t3 - p.t6 / 2);
-}
-
-double ViewExtentOf(std::initializer_list<double> sizes) {
-  double c = 10;
-  for (double x : sizes)
-    if (Greater(x, c)) c = x + 2;
-  return c;
 }
 
 }  // namespace veltra::plate

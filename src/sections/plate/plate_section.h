@@ -1,9 +1,9 @@
 // Computation pieces shared by the plate-built section programs: reading the
 // twelve plate values, the input checks and warnings of the flanged sections
-// (box and I), their report and the view extent of a drawing.
+// (box and I) and their report.
 #pragma once
 
-#include <initializer_list>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,6 +51,13 @@ std::vector<Property> FlangedReport(const FlangedProperties& s);
 // the prefix of both web parts.
 void FlangedDescription(Run& run, const std::string& name, const Plates& p, const std::string& webPrefix);
 
+// The end of a flanged section's RN: the guard, the description (see
+// FlangedDescription) and the report; then, for FY (Text14) not above 0, its
+// warning, else the section's own warnings on TPL1 and BPL1 (given FY) and
+// the cover plates'; last the plates given by only one of their two sizes.
+Effects FlangedResults(Run& run, const Boxes& boxes, const Plates& p, const FlangedProperties& s,
+                       const std::string& webPrefix, const std::function<void(double FY)>& mainPlateWarnings);
+
 // Warnings 3 and 4: a cover plate wider than 1995/FY^0.5 times its thickness.
 void CoverPlateWarnings(Run& run, const Plates& p, double FY);
 // Warnings 5 to 7: an optional plate with exactly one of its width and
@@ -60,9 +67,5 @@ void IncompletePlateWarnings(Run& run, const Plates& p);
 // Top and bottom plates of a flanged drawing, in the drawing's units: TPL1,
 // TPL2, BPL1, BPL2 about the web's mid-height at (50, 50).
 void DrawFlanges(Drawing& d, const Plates& p);
-
-// The view extent: starts at 10; each size, in order, that is greater than
-// the current extent makes it that size plus 2.
-double ViewExtentOf(std::initializer_list<double> sizes);
 
 }  // namespace veltra::plate

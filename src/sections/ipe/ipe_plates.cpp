@@ -1,0 +1,72 @@
+#include "ipe_plates.h"
+
+#include "ipe_table.h"
+#include "numbers.h"
+
+namespace veltra {
+
+namespace {
+
+// A box as typed, or 0 when the list does not reach it.
+double Typed(const Boxes& boxes, int n) {
+  return n >= 0 && static_cast<std::size_t>(n) < boxes.size() ? InputNumber(boxes[static_cast<std::size_t>(n)]) : 0;
+}
+
+}  // namespace
+
+SideBySidePlates ReadSideBySidePlates(const Boxes& boxes, int dBox) {
+  auto cm = [&](int k) { return Typed(boxes, dBox + k) / 10; };
+  return {cm(0), cm(1), cm(2), cm(3), cm(4), cm(5), cm(6), cm(7), cm(8)};
+}
+
+Drawing SideBySideShape(std::string_view designation, const SideBySidePlates& in, bool middleProfile) {
+  const double D = in.D, B1 = in.B1, t1 = in.t1, B2 = in.B2, t2 = in.t2, B3 = in.B3, t3 = in.t3, B4 = in.B4,
+               t4 = in.t4;
+  const ProfileRecord p = ipepro(designation);
+  const double H = p[kH], bf = p[kBf], tw = p[kTw];
+
+  Drawing d;
+  d.extent = ViewExtentOf({B1, D + bf, B2, H + 2 * t1});
+  ipeSHAPE(d, IpeRows(), designation, 50 - D / 2, 50);
+  ipeSHAPE(d, IpeRows(), designation, 50 + D / 2, 50);
+  if (middleProfile) ipeSHAPE(d, IpeRows(), designation, 50, 50);
+  d.recshape5(t2, B2, 50 - D / 2 - bf / 2 - t2 / 2, 50);  // WPL1
+  d.recshape5(t2, B2, 50 + D / 2 + bf / 2 + t2 / 2, 50);
+  d.recshape5(B1, t1, 50, 50 + H / 2 + t1 / 2);  // FPL
+  d.recshape5(B1, t1, 50, 50 - H / 2 - t1 / 2);
+  d.recshape5(t3, B3, 50 - D / 2 - tw / 2 - t3 / 2, 50);  // WPL2
+  d.recshape5(t3, B3, 50 + D / 2 + tw / 2 + t3 / 2, 50);
+  d.recshape5(t4, B4, 50 - D / 2 + tw / 2 + t4 / 2, 50);  // WPL3
+  d.recshape5(t4, B4, 50 + D / 2 - tw / 2 - t4 / 2, 50);
+  return d;
+}
+
+void WebPlateHeightWarnings(Run& run, const SideBySidePlates& in, double H) {
+  if (Less(in.B2, H) && in.B2 != 0) run.Warning("WARNING!! B2<H");
+  if (Greater(in.B3, H) && in.B3 != 0) run.Warning("WARNING!! B3>H");
+  if (Greater(in.B4, H) && in.B4 != 0) run.Warning("WARNING!! B4>H");
+}
+
+void PlatePairWarnings(Run& run, const Boxes& boxes, std::span<const std::array<int, 2>> pairs) {
+  for (std::size_t k = 0; k < pairs.size(); ++k)
+    if (Typed(boxes, pairs[k][0]) != 0 && Typed(boxes, pairs[k][1]) == 0)
+      run.Warning("warning!! the value of t" + std::to_string(k + 1) + " equall to zero");
+  for (std::size_t k = 0; k < pairs.size(); ++k) {
+    const double B = Typed(boxes, pairs[k][0]), t = Typed(boxes, pairs[k][1]);
+    if (B != 0 && t != 0 && Greater(B / t, 41)) {
+      const std::string n = std::to_string(k + 1);
+      run.Warning("WARNING!!B" + n + "/t" + n + ">41");
+    }
+  }
+  for (std::size_t k = 0; k < pairs.size(); ++k) {
+    const std::string n = std::to_string(k + 1);
+    if (Typed(boxes, pairs[k][0]) < 0) run.Warning("ERRORE!! NOT ACCEPTABLE DATA FOR B" + n);
+    if (Typed(boxes, pairs[k][1]) < 0) run.Warning("ERRORE!! NOT ACCEPTABLE DATA FOR t" + n);
+  }
+}
+
+std::string PlatePair(double width, double thickness, const char* label) {
+  return thickness == 0 ? std::string() : PlatePart("+2PL", width, thickness, label);
+}
+
+}  // namespace veltra
