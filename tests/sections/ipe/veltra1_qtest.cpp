@@ -1,91 +1,29 @@
 // Veltra1 driven as a user drives it: the picker and its property view, RUN,
 // the designation box, the section file, the focus ring and the renders.
-#include <QAction>
-#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFile>
 #include <QGuiApplication>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
-#include "application.h"
-#include "form1.h"
-#include "form3.h"
-#include "form4.h"
-#include "picker.h"
+#include "program_window.h"
 #include "render.h"
-#include "scripted_prompter.h"
 #include "two_ipe.h"
 
 using namespace veltra;
+using namespace veltra::window_test;
 
-namespace {
-
-QStringList Lines(const Effects& effects) {
-  QStringList lines;
-  for (const Effect& e : effects)
-    if (e.kind == Effect::Kind::AppendLine) lines << QString::fromStdString(e.text);
-  return lines;
-}
-
-QStringList Items(QListWidget* list) {
-  QStringList items;
-  for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
-  return items;
-}
-
-}  // namespace
-
-class Veltra1Windows : public QObject {
+class Veltra1Windows : public QObject, ProgramWindow {
   Q_OBJECT
-
-  std::unique_ptr<ScriptedPrompter> prompter;
-  std::unique_ptr<Application> app;
-  std::unique_ptr<QTemporaryDir> dir;
-
-  Form1& form1() { return app->form1(); }
-  QLineEdit* box(int n) { return form1().findChild<QLineEdit*>(QString("Text%1").arg(n)); }
-  QPushButton* button(QWidget* w, const char* name) { return w->findChild<QPushButton*>(name); }
-  QAction* action(const char* name) { return form1().findChild<QAction*>(name); }
-  QListWidget* results() { return form1().findChild<QListWidget*>("RESULTS"); }
-  QWidget* dialog() { return app->dialog(); }
-  QRadioButton* option(int k) { return dialog()->findChild<QRadioButton*>(QString("Option1_%1").arg(k)); }
-  QListWidget* list1() { return static_cast<QWidget*>(app->form2())->findChild<QListWidget*>("List1"); }
-  QWidget* form2() { return static_cast<QWidget*>(app->form2()); }
 
   void OpenPicker() {
     button(&form1(), "Command1")->click();
     QVERIFY(dialog()->isVisible());
     QVERIFY(!form1().isEnabled());
   }
-  void ActivateForm1() {
-    form1().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form1()));
-  }
-  void WriteFile(const QString& name, const QByteArray& bytes) {
-    QFile f(dir->filePath(name));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-  }
 
  private slots:
-  void init() {
-    prompter = std::make_unique<ScriptedPrompter>();
-    app = std::make_unique<Application>(TwoIpeProgram(), prompter.get());
-    app->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form1()));
-    dir = std::make_unique<QTemporaryDir>();
-    app->form3().setFolder(dir->path());
-  }
-  void cleanup() {
-    app.reset();
-    prompter.reset();
-  }
+  void init() { QVERIFY(Start(TwoIpeProgram())); }
+  void cleanup() { Stop(); }
 
   void startsWithTheDefaults() {
     QCOMPARE(form1().windowTitle(), QString("Veltra : 2IPESECTION +WEB AND FLANGE PLATES"));

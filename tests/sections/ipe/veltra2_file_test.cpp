@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "program_tables.h"
 #include "section_file.h"
-#include "veltra2_3_test_util.h"
 #include "three_ipe.h"
 
 namespace veltra {
 namespace {
 
-using namespace ipe_test;
+using namespace program_test;
 
 const ProgramSpec& Spec() {
   static const ProgramSpec spec = ThreeIpeProgram();
@@ -21,7 +21,7 @@ const ProgramSpec& Spec() {
 }
 
 std::string Saved(const Boxes& boxes) { return SavedBytes(Spec(), boxes); }
-Boxes Opened(const Boxes& before, const std::vector<std::string>& lines) { return ipe_test::Opened(Spec(), before, lines); }
+Boxes Opened(const Boxes& before, const std::vector<std::string>& lines) { return program_test::Opened(Spec(), before, lines); }
 
 const Edits kAllPlates = {{4, "300"}, {5, "10"},  {6, "140"},  {7, "10"},  {8, "120"},
                           {9, "10"},  {10, "120"}, {11, "10"}, {12, "120"}, {13, "10"}};

@@ -4,18 +4,18 @@
 #include <QMenu>
 #include <QtTest>
 
+#include "program_window.h"
 #include "render.h"
 #include "three_ipe.h"
-#include "veltra2_3_qt_util.h"
 
 using namespace veltra;
-using namespace veltra::ipe_test;
+using namespace veltra::window_test;
 
-class Veltra2Windows : public QObject, ProgramWindows {
+class Veltra2Windows : public QObject, ProgramWindow {
   Q_OBJECT
 
  private slots:
-  void init() { Start(ThreeIpeProgram()); }
+  void init() { QVERIFY(Start(ThreeIpeProgram())); }
   void cleanup() { Stop(); }
 
   void startsWithTheDefaults() {
@@ -91,7 +91,7 @@ class Veltra2Windows : public QObject, ProgramWindows {
                                      "120\r\n8\r\n"));
     const Boxes saved = form1().Texts();
 
-    Start(ThreeIpeProgram());
+    QVERIFY(Start(ThreeIpeProgram()));
     FileDialog("MENOPEN", "F.VLT02");
     QVERIFY(!app->form3().isVisible());
     QVERIFY(form1().Texts() == saved);

@@ -8,13 +8,13 @@
 
 #include "effects.h"
 #include "ipe_table.h"
+#include "program_tables.h"
 #include "three_ipe.h"
-#include "veltra2_3_test_util.h"
 
 namespace veltra {
 namespace {
 
-using namespace ipe_test;
+using namespace program_test;
 
 const ProgramSpec& Spec() {
   static const ProgramSpec spec = ThreeIpeProgram();
@@ -24,7 +24,7 @@ const ProgramSpec& Spec() {
 std::vector<std::string> RunWith(const Edits& edits) { return Describe(Spec().run(Texts(Spec(), edits))); }
 
 // A warning as the run gives it: its box (no title of its own), then its line.
-std::vector<std::string> Warned(const std::vector<std::string>& texts) { return ipe_test::Warned("", texts); }
+std::vector<std::string> Warned(const std::vector<std::string>& texts) { return program_test::Warned("", texts); }
 
 const std::vector<std::string> kStartReport = {
     "3IPE140(D= 14.6cm)", "A= 49.2CM^2", "IX= 1623CM^4", "IY= 1883CM^4", "SX= 232CM^3",  "SY= 172CM^3",

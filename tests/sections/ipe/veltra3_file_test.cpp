@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "h_section.h"
+#include "program_tables.h"
 #include "section_file.h"
-#include "veltra2_3_test_util.h"
 
 namespace veltra {
 namespace {
 
-using namespace ipe_test;
+using namespace program_test;
 
 const ProgramSpec& Spec() {
   static const ProgramSpec spec = HSectionProgram();
@@ -26,7 +26,7 @@ const ProgramSpec& Spec() {
 }
 
 std::string Saved(const Boxes& boxes) { return SavedBytes(Spec(), boxes); }
-Boxes Opened(const Boxes& before, const std::vector<std::string>& lines) { return ipe_test::Opened(Spec(), before, lines); }
+Boxes Opened(const Boxes& before, const std::vector<std::string>& lines) { return program_test::Opened(Spec(), before, lines); }
 
 const Edits kSecondExample = {{3, "500"}, {4, "10"}, {5, "130"}, {6, "12"},
                               {7, "120"}, {8, "10"}, {9, "100"}, {10, "12"}};

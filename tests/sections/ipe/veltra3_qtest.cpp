@@ -6,11 +6,11 @@
 #include <QtTest>
 
 #include "h_section.h"
+#include "program_window.h"
 #include "render.h"
-#include "veltra2_3_qt_util.h"
 
 using namespace veltra;
-using namespace veltra::ipe_test;
+using namespace veltra::window_test;
 
 namespace {
 
@@ -20,11 +20,11 @@ const std::vector<std::pair<int, const char*>> kSecondExample = {{3, "500"}, {4,
 
 }  // namespace
 
-class Veltra3Windows : public QObject, ProgramWindows {
+class Veltra3Windows : public QObject, ProgramWindow {
   Q_OBJECT
 
  private slots:
-  void init() { Start(HSectionProgram()); }
+  void init() { QVERIFY(Start(HSectionProgram())); }
   void cleanup() { Stop(); }
 
   void startsWithTheDefaults() {
@@ -123,7 +123,7 @@ class Veltra3Windows : public QObject, ProgramWindows {
     QCOMPARE(ReadFile("H.VLT03"),
              QByteArray("IPE140\r\nIPE140\r\n500\r\n10\r\nH COLUMN\r\n130\r\n12\r\n120\r\n10\r\n100\r\n12\r\n"));
 
-    Start(HSectionProgram());
+    QVERIFY(Start(HSectionProgram()));
     FileDialog("MENOPEN", "H");
     QVERIFY(!app->form3().isVisible());
     QVERIFY(form1().isEnabled());

@@ -9,12 +9,12 @@
 #include "effects.h"
 #include "h_section.h"
 #include "ipe_table.h"
-#include "veltra2_3_test_util.h"
+#include "program_tables.h"
 
 namespace veltra {
 namespace {
 
-using namespace ipe_test;
+using namespace program_test;
 
 const ProgramSpec& Spec() {
   static const ProgramSpec spec = HSectionProgram();
@@ -24,7 +24,7 @@ const ProgramSpec& Spec() {
 std::vector<std::string> RunWith(const Edits& edits) { return Describe(Spec().run(Texts(Spec(), edits))); }
 
 // A warning as the run gives it: its box titled "Veltra", then its line.
-std::vector<std::string> Warned(const std::vector<std::string>& texts) { return ipe_test::Warned("Veltra", texts); }
+std::vector<std::string> Warned(const std::vector<std::string>& texts) { return program_test::Warned("Veltra", texts); }
 
 const std::vector<std::string> kStartReport = {
     "SECTION1:2IPE 140+IPE 140", "ATOT= 49.2cm^2", "Ix= 1127cm^4",   "Iy= 2348cm^4",  "Sx= 161cm^3",

@@ -4,13 +4,13 @@
 
 #include <vector>
 
-#include "../plate/plate_test_util.h"
 #include "h_section.h"
+#include "program_tables.h"
 
 namespace veltra {
 namespace {
 
-using namespace plate_test;
+using namespace program_test;
 
 const ProgramSpec& Spec() {
   static const ProgramSpec spec = HSectionProgram();

@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "effects.h"
-#include "plate_test_util.h"
+#include "program_tables.h"
 
 namespace veltra {
 namespace {
 
-using namespace plate_test;
+using namespace program_test;
 
 const ProgramSpec& Spec() {
   static const ProgramSpec spec = BoxProgram();

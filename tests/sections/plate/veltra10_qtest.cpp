@@ -1,12 +1,12 @@
 // The welded I-section program on its real windows: start, run, input error,
 // save and reopen, SHOW SHAPE; renders of Form1 after a run and of the shape.
 #include "i_section.h"
-#include "plate_windows.h"
+#include "program_window.h"
 #include "render.h"
 
 using namespace veltra;
 
-class Veltra10Windows : public QObject, plate_test::PlateWindows {
+class Veltra10Windows : public QObject, window_test::ProgramWindow {
   Q_OBJECT
 
  private slots:

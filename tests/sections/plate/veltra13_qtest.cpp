@@ -2,12 +2,12 @@
 // beep, save and reopen, SHOW SHAPE; renders of Form1 after a run and of the
 // shape.
 #include "cruciform.h"
-#include "plate_windows.h"
+#include "program_window.h"
 #include "render.h"
 
 using namespace veltra;
 
-class Veltra13Windows : public QObject, plate_test::PlateWindows {
+class Veltra13Windows : public QObject, window_test::ProgramWindow {
   Q_OBJECT
 
  private slots:

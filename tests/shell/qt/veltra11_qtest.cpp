@@ -1,49 +1,21 @@
 // The shell's windows, driven as a user drives them, on the box program.
-#include <QAction>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "about.h"
-#include "application.h"
 #include "box.h"
-#include "form1.h"
-#include "form3.h"
-#include "form4.h"
+#include "program_window.h"
 #include "render.h"
-#include "scripted_prompter.h"
 
 using namespace veltra;
+using namespace veltra::window_test;
 
-namespace {
-
-QByteArray ReadAll(const QString& path) {
-  QFile f(path);
-  f.open(QIODevice::ReadOnly);
-  return f.readAll();
-}
-
-
-}  // namespace
-
-class Veltra11Windows : public QObject {
+class Veltra11Windows : public QObject, ProgramWindow {
   Q_OBJECT
 
-  std::unique_ptr<ScriptedPrompter> prompter;
-  std::unique_ptr<Application> app;
-  std::unique_ptr<QTemporaryDir> dir;
-
-  QLineEdit* box(int n) { return app->form1().findChild<QLineEdit*>(QString("Text%1").arg(n)); }
-  QPushButton* button(QWidget* w, const char* name) { return w->findChild<QPushButton*>(name); }
-  QAction* action(const char* name) { return app->form1().findChild<QAction*>(name); }
-  QLineEdit* fileName() { return app->form3().findChild<QLineEdit*>("Text1"); }
   void Key(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QTest::keyClick(w, static_cast<Qt::Key>(key), mods);
   }
@@ -55,18 +27,8 @@ class Veltra11Windows : public QObject {
   }
 
  private slots:
-  void init() {
-    prompter = std::make_unique<ScriptedPrompter>();
-    app = std::make_unique<Application>(BoxProgram(), prompter.get());
-    app->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(&app->form1()));
-    dir = std::make_unique<QTemporaryDir>();
-    app->form3().setFolder(dir->path());
-  }
-  void cleanup() {
-    app.reset();
-    prompter.reset();
-  }
+  void init() { QVERIFY(Start(BoxProgram())); }
+  void cleanup() { Stop(); }
 
   void startsWithTheDefaultsAndSaveCleared() {
     QCOMPARE(app->form1().windowTitle(), QString("Veltra11:  BOX  SECTION "));
@@ -181,8 +143,7 @@ class Veltra11Windows : public QObject {
     QVERIFY(app->form3().isVisible());
     fileName()->setText("A");
     button(&app->form3(), "OK")->click();
-    QString a = dir->filePath("A.VLT11");
-    QCOMPARE(ReadAll(a), QByteArray("SECTION1\r\n150\r\n10\r\n200\r\n8\r\n150\r\n10\r\n\r\n\r\n\r\n\r\n\r\n\r\n2400\r\n150\r\n"));
+    QCOMPARE(ReadFile("A.VLT11"), QByteArray("SECTION1\r\n150\r\n10\r\n200\r\n8\r\n150\r\n10\r\n\r\n\r\n\r\n\r\n\r\n\r\n2400\r\n150\r\n"));
     QVERIFY(!app->form3().isVisible());
     QVERIFY(app->form1().isEnabled());
     QVERIFY(app->form1().saveFlag());
@@ -193,7 +154,7 @@ class Veltra11Windows : public QObject {
     Shortcut(QKeySequence("Ctrl+S"));
     QVERIFY(!app->form3().isVisible());
     QCOMPARE(prompter->asked.size(), asked);
-    QVERIFY(ReadAll(a).startsWith("SECTION1\r\n160\r\n"));
+    QVERIFY(ReadFile("A.VLT11").startsWith("SECTION1\r\n160\r\n"));
     // A name typed before CANCEL moves the next SAVE1.
     action("MENSAVEAS")->trigger();
     fileName()->setText("B");
@@ -211,30 +172,24 @@ class Veltra11Windows : public QObject {
   }
 
   void saveOverAnExistingFileAsksFirst() {
-    QFile f(dir->filePath("A.VLT11"));
-    f.open(QIODevice::WriteOnly);
-    f.write("old\r\n");
-    f.close();
+    WriteFile("A.VLT11", "old\r\n");
     action("MENSAVEAS")->trigger();
     fileName()->setText("A.VLT11");
     prompter->answers = {Answer::No};
     button(&app->form3(), "OK")->click();
     QCOMPARE(prompter->asked.back().text, QString("THIS FILE EXISTS ; ARE YOU WANT TO OVERWRITE IT?"));
     QCOMPARE(prompter->asked.back().title, QString("QUESTION BOX"));
-    QCOMPARE(ReadAll(dir->filePath("A.VLT11")), QByteArray("old\r\n"));
+    QCOMPARE(ReadFile("A.VLT11"), QByteArray("old\r\n"));
     QVERIFY(app->form3().isVisible());
     QVERIFY(!app->form1().saveFlag());
     prompter->answers = {Answer::Yes};
     button(&app->form3(), "OK")->click();
-    QVERIFY(ReadAll(dir->filePath("A.VLT11")).startsWith("SECTION1\r\n"));
+    QVERIFY(ReadFile("A.VLT11").startsWith("SECTION1\r\n"));
     QVERIFY(app->form1().saveFlag());
   }
 
   void openReadsTheBoxesRunsAndSetsSave() {
-    QFile f(dir->filePath("S.VLT11"));
-    f.open(QIODevice::WriteOnly);
-    f.write("BOX2\n150\n10\n200\n8\n150\n10\n200\n12\n160\n6\n220\n12\n2400\n150\nextra line\n");
-    f.close();
+    WriteFile("S.VLT11", "BOX2\n150\n10\n200\n8\n150\n10\n200\n12\n160\n6\n220\n12\n2400\n150\nextra line\n");
     app->form3().setFolder(dir->path());
     action("MENOPEN")->trigger();
     QCOMPARE(app->form3().windowTitle(), QString("OPEN FILE...."));
@@ -256,14 +211,8 @@ class Veltra11Windows : public QObject {
   }
 
   void openRefusesMissingShortAndBadFiles() {
-    QFile f(dir->filePath("short.VLT11"));
-    f.open(QIODevice::WriteOnly);
-    f.write("SECTION1\r\n150\r\n");
-    f.close();
-    QFile n(dir->filePath("nul.VLT11"));
-    n.open(QIODevice::WriteOnly);
-    n.write(QByteArray("a\0b\r\n", 5).repeated(20));
-    n.close();
+    WriteFile("short.VLT11", "SECTION1\r\n150\r\n");
+    WriteFile("nul.VLT11", QByteArray("a\0b\r\n", 5).repeated(20));
     box(2)->setText("777");
     struct Case {
       QString name;

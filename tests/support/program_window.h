@@ -1,15 +1,18 @@
-// The window tests of the three-IPE and H-section programs drive one
-// program's windows through these: start a session with its file dialog in a
-// temporary folder, find controls by name, type, use the file dialog.
+// A section program on its real windows, for the window tests: a session
+// started with a scripted prompter and its file dialog in a temporary folder,
+// controls found by name, texts typed, the file dialog used, files written
+// and read in that folder, and RESULTS listed.
 #pragma once
 
 #include <QAction>
+#include <QByteArray>
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -21,10 +24,12 @@
 #include "form3.h"
 #include "form4.h"
 #include "picker.h"
+#include "program.h"
 #include "scripted_prompter.h"
 
-namespace veltra::ipe_test {
+namespace veltra::window_test {
 
+// The lines a run appends to RESULTS, in order.
 inline QStringList Lines(const Effects& effects) {
   QStringList lines;
   for (const Effect& e : effects)
@@ -32,32 +37,36 @@ inline QStringList Lines(const Effects& effects) {
   return lines;
 }
 
+// The texts a list shows, top to bottom.
 inline QStringList Items(QListWidget* list) {
   QStringList items;
   for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
   return items;
 }
 
-class ProgramWindows {
+class ProgramWindow {
  protected:
   std::unique_ptr<ScriptedPrompter> prompter;
   std::unique_ptr<Application> app;
-  std::unique_ptr<QTemporaryDir> dir = std::make_unique<QTemporaryDir>();
+  std::unique_ptr<QTemporaryDir> dir;
 
-  // A new session of the program, its file dialog in the test's folder.
-  void Start(const ProgramSpec& spec) {
+  // A new session of the program, its file dialog in the test's folder (the
+  // same folder for every session until Stop). False when Form1 never showed.
+  bool Start(const ProgramSpec& spec) {
     app.reset();
     prompter = std::make_unique<ScriptedPrompter>();
     app = std::make_unique<Application>(spec, prompter.get());
     app->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form1()));
+    if (!QTest::qWaitForWindowExposed(&form1())) return false;
+    if (!dir) dir = std::make_unique<QTemporaryDir>();
     app->form3().setFolder(dir->path());
+    return true;
   }
   // Ends the session; the next test gets a folder of its own.
   void Stop() {
     app.reset();
     prompter.reset();
-    dir = std::make_unique<QTemporaryDir>();
+    dir.reset();
   }
 
   Form1& form1() { return app->form1(); }
@@ -66,8 +75,13 @@ class ProgramWindows {
   QAction* action(const char* name) { return form1().findChild<QAction*>(name); }
   QListWidget* results() { return form1().findChild<QListWidget*>("RESULTS"); }
   bool saveFlag() { return form1().findChild<QCheckBox*>("SAVE")->isChecked(); }
+  // The name box of the file dialog.
+  QLineEdit* fileName() { return app->form3().findChild<QLineEdit*>("Text1"); }
+  // The picker Dialog, one of its option buttons, and the property view.
   QWidget* dialog() { return app->dialog(); }
   QRadioButton* option(int k) { return dialog()->findChild<QRadioButton*>(QString("Option1_%1").arg(k)); }
+  QWidget* form2() { return static_cast<QWidget*>(app->form2()); }
+  QListWidget* list1() { return form2()->findChild<QListWidget*>("List1"); }
 
   void Type(const std::vector<std::pair<int, const char*>>& texts) {
     for (auto [n, t] : texts) box(n)->setText(t);
@@ -80,7 +94,7 @@ class ProgramWindows {
   void FileDialog(const char* menu, const char* name) {
     action(menu)->trigger();
     QVERIFY(app->form3().isVisible());
-    app->form3().findChild<QLineEdit*>("Text1")->setText(name);
+    fileName()->setText(name);
     button(&app->form3(), "OK")->click();
   }
   void WriteFile(const QString& name, const QByteArray& bytes) {
@@ -88,10 +102,11 @@ class ProgramWindows {
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
   }
+  // The bytes of a file in the test's folder; empty when it cannot be read.
   QByteArray ReadFile(const QString& name) {
     QFile f(dir->filePath(name));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
 };
 
-}  // namespace veltra::ipe_test
+}  // namespace veltra::window_test
