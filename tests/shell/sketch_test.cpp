@@ -31,6 +31,16 @@ void ExpectSeg(const Seg& got, const Seg& want) {
   EXPECT_NEAR(got.y2, want.y2, 1e-12);
 }
 
+// Exactly these lines, in order.
+void ExpectLines(const Sketch& s, const std::vector<Seg>& want) {
+  const std::vector<Seg> got = Lines(s);
+  ASSERT_EQ(got.size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    SCOPED_TRACE("line " + std::to_string(i + 1));
+    ExpectSeg(got[i], want[i]);
+  }
+}
+
 TEST(SketchBuilder, KeepsPlaceAndSizeAndPlacesTextsByTheirBaseline) {
   SketchBuilder b({120, 240}, 300, 200);
   b.Text(10, 20, "FPL");
@@ -55,14 +65,9 @@ TEST(SketchBuilder, BoxAndRectangleDrawTheSameClosedOutline) {
   SketchBuilder a({0, 0}, 100, 100), b({0, 0}, 100, 100);
   a.Box(10, 20, 30, 5);
   b.Rectangle(10, 20, 40, 25);
-  std::vector<Seg> box = Lines(a.Take()), rect = Lines(b.Take());
-  ASSERT_EQ(box.size(), 4u);
-  ASSERT_EQ(rect.size(), 4u);
-  const Seg want[] = {{10, 20, 40, 20}, {40, 20, 40, 25}, {40, 25, 10, 25}, {10, 25, 10, 20}};
-  for (int i = 0; i < 4; ++i) {
-    ExpectSeg(box[static_cast<std::size_t>(i)], want[i]);
-    ExpectSeg(rect[static_cast<std::size_t>(i)], want[i]);
-  }
+  const std::vector<Seg> outline = {{10, 20, 40, 20}, {40, 20, 40, 25}, {40, 25, 10, 25}, {10, 25, 10, 20}};
+  ExpectLines(a.Take(), outline);
+  ExpectLines(b.Take(), outline);
 }
 
 // Dashes of the given length and gap; the last one stops at the end.
@@ -70,11 +75,7 @@ TEST(SketchBuilder, DashesStopAtTheEndOfTheLine) {
   SketchBuilder b({0, 0}, 100, 100);
   b.Dashed(0, 5, 20, 5, 6, 3);
   b.Dashed(7, 7, 7, 7);  // no length: nothing
-  std::vector<Seg> dashes = Lines(b.Take());
-  ASSERT_EQ(dashes.size(), 3u);
-  ExpectSeg(dashes[0], {0, 5, 6, 5});
-  ExpectSeg(dashes[1], {9, 5, 15, 5});
-  ExpectSeg(dashes[2], {18, 5, 20, 5});
+  ExpectLines(b.Take(), {{0, 5, 6, 5}, {9, 5, 15, 5}, {18, 5, 20, 5}});
 }
 
 // The shaft, then at each end two barbs 6 px back along the shaft and
@@ -82,13 +83,8 @@ TEST(SketchBuilder, DashesStopAtTheEndOfTheLine) {
 TEST(SketchBuilder, DimensionHasAnArrowheadPointingOutAtEachEnd) {
   SketchBuilder b({0, 0}, 100, 100);
   b.Dimension(10, 50, 90, 50);
-  std::vector<Seg> lines = Lines(b.Take());
-  ASSERT_EQ(lines.size(), 5u);
-  ExpectSeg(lines[0], {10, 50, 90, 50});
-  ExpectSeg(lines[1], {10, 50, 16, 52.5});
-  ExpectSeg(lines[2], {10, 50, 16, 47.5});
-  ExpectSeg(lines[3], {90, 50, 84, 47.5});
-  ExpectSeg(lines[4], {90, 50, 84, 52.5});
+  ExpectLines(b.Take(),
+              {{10, 50, 90, 50}, {10, 50, 16, 52.5}, {10, 50, 16, 47.5}, {90, 50, 84, 47.5}, {90, 50, 84, 52.5}});
 }
 
 // The outline, then hatch lines at 45 degrees that stay inside it.
