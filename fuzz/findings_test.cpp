@@ -116,7 +116,7 @@ TEST(DrawingCheck, WantsFiniteCoordinatesAndAPositiveExtent) {
   d.extent = 22;
   d.recshape(1, 2, 50, 50);
   EXPECT_EQ(fuzz::CheckDrawing(d), "");
-  d.recshape(1.0 / 0.0, 2, 50, 50);
+  d.items.push_back({Primitive::Kind::Box, kBlue, 1.0 / 0.0, 49, 52, 51});
   EXPECT_NE(fuzz::CheckDrawing(d), "");
   Drawing e;
   e.extent = 0;

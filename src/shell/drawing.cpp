@@ -1,11 +1,25 @@
 #include "drawing.h"
 
+#include <cmath>
+
 #include "numbers.h"
 
 namespace veltra {
 
+namespace {
+// A size typed beyond the largest double reads as infinite: such a plate has
+// no place on the drawing and is left out of it.
+bool Drawable(const Primitive& p) {
+  return std::isfinite(p.x1) && std::isfinite(p.y1) && std::isfinite(p.x2) && std::isfinite(p.y2);
+}
+}  // namespace
+
+void Drawing::Add(const Primitive& p) {
+  if (Drawable(p)) items.push_back(p);
+}
+
 void Drawing::Box(std::uint32_t colour, double w, double h, double x, double y) {
-  items.push_back({Primitive::Kind::Box, colour, x - w / 2, y - h / 2, x + w / 2, y + h / 2});
+  Add({Primitive::Kind::Box, colour, x - w / 2, y - h / 2, x + w / 2, y + h / 2});
 }
 
 void Drawing::recshape(double w, double h, double x, double y) { Box(kBlue, w, h, x, y); }
@@ -13,7 +27,7 @@ void Drawing::recshape5(double w, double h, double x, double y) { Box(kRed, w, h
 
 void Drawing::Inclined(double p1x, double p1y, double p4x, double p4y, double sx, double sy) {
   auto line = [this](double ax, double ay, double bx, double by) {
-    items.push_back({Primitive::Kind::Line, kRed, ax, ay, bx, by});
+    Add({Primitive::Kind::Line, kRed, ax, ay, bx, by});
   };
   line(p1x, p1y, p1x + sx, p1y + sy);
   line(p1x + sx, p1y + sy, p4x + sx, p4y + sy);
@@ -41,7 +55,7 @@ void Drawing::recshape4(double w, double h, double x, double y) {
 double ViewExtentOf(std::initializer_list<double> sizes) {
   double c = 10;
   for (double x : sizes)
-    if (Greater(x, c)) c = x + 2;
+    if (std::isfinite(x) && Greater(x, c)) c = x + 2;
   return c;
 }
 

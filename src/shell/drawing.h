@@ -38,12 +38,14 @@ struct Drawing {
   void recshape4(double w, double h, double x, double y);  // below right
 
  private:
+  void Add(const Primitive& p);  // leaves out a primitive that is not finite
   void Box(std::uint32_t colour, double w, double h, double x, double y);
   void Inclined(double p1x, double p1y, double p4x, double p4y, double sx, double sy);
 };
 
 // The view extent of a SHOW SHAPE drawing: starts at 10; each size, in
 // order, that is greater than the current extent makes it that size plus 2.
+// A size that is not finite (typed beyond the largest double) is passed over.
 double ViewExtentOf(std::initializer_list<double> sizes);
 
 }  // namespace veltra

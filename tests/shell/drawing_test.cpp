@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace veltra {
 namespace {
 
@@ -56,6 +58,25 @@ TEST(Drawing, ViewExtentGrowsOnlyPastTheViewSoFar) {
   EXPECT_DOUBLE_EQ(ViewExtentOf({20, 15}), 22);
   EXPECT_DOUBLE_EQ(ViewExtentOf({9.9, 11.9}), 13.9);
   EXPECT_DOUBLE_EQ(ViewExtentOf({12, 14.000000000001}), 14);  // equal to the view but for rounding
+}
+
+}  // namespace
+}  // namespace veltra
+
+namespace veltra {
+namespace {
+
+TEST(Drawing, SizesBeyondTheLargestDoubleLeaveNoTrace) {
+  const double inf = std::numeric_limits<double>::infinity();
+  Drawing d;
+  d.recshape(inf, 1, 50, 50);
+  d.recshape5(1, 1, 50, -inf);
+  d.recshape1(inf, 1, 50, 50);
+  d.recshape(4, 2, 50, 50);
+  ASSERT_EQ(d.items.size(), 1u);
+  EXPECT_EQ(d.items[0], (Primitive{Primitive::Kind::Box, kBlue, 48, 49, 52, 51}));
+  EXPECT_EQ(ViewExtentOf({15, inf, 20}), 22);
+  EXPECT_EQ(ViewExtentOf({-inf, 5}), 10);
 }
 
 }  // namespace
