@@ -284,6 +284,33 @@ class Veltra11Windows : public QObject, ProgramWindow {
     QCOMPARE(files->count(), 1);
   }
 
+  void folderListEntersAFolderOnADoubleClick() {
+    QDir(dir->path()).mkdir("SUB");
+    WriteFile("SUB/in.VLT11", "x\r\n");
+    app->form3().setFolder(dir->path());
+    auto* folders = app->form3().findChild<QListWidget*>("Dir1");
+    auto* files = app->form3().findChild<QListWidget*>("File1");
+    QCOMPARE(files->count(), 0);
+    QList<QListWidgetItem*> sub = folders->findItems("SUB", Qt::MatchEndsWith);
+    QCOMPARE(sub.size(), 1);
+    QTest::mouseClick(folders->viewport(), Qt::LeftButton, {}, folders->visualItemRect(sub[0]).center());
+    QTest::mouseDClick(folders->viewport(), Qt::LeftButton, {}, folders->visualItemRect(sub[0]).center());
+    QCOMPARE(app->form3().folder(), QDir::toNativeSeparators(dir->filePath("SUB")));
+    QCOMPARE(files->count(), 1);
+    QCOMPARE(files->item(0)->text(), QString("in.VLT11"));
+    // The path from the root down to the folder stands above its subfolders;
+    // a double-click on the parent goes back up.
+    QList<QListWidgetItem*> up = folders->findItems(QFileInfo(dir->path()).fileName(), Qt::MatchEndsWith);
+    QCOMPARE(up.size(), 1);
+    QTest::mouseClick(folders->viewport(), Qt::LeftButton, {}, folders->visualItemRect(up[0]).center());
+    QTest::mouseDClick(folders->viewport(), Qt::LeftButton, {}, folders->visualItemRect(up[0]).center());
+    QCOMPARE(app->form3().folder(), QDir::toNativeSeparators(dir->path()));
+    // The drive list holds the file-system roots.
+    auto* drives = app->form3().findChild<QComboBox*>("Drive1");
+    QVERIFY(drives->count() >= 1);
+    QCOMPARE(drives->itemText(0), QDir::toNativeSeparators(QDir::rootPath()));
+  }
+
   void showShapeDrawsAndEndEnablesForm1() {
     button(&app->form1(), "show")->click();
     QVERIFY(app->form4().isVisible());
