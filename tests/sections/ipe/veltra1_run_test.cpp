@@ -166,6 +166,28 @@ INSTANTIATE_TEST_SUITE_P(
                      "ERRORE!! NOT ACCEPTABLE DATA FOR t3"}}),
     [](const ::testing::TestParamInfo<WarningCase>& info) { return std::string(info.param.name); });
 
+// Web plates that only warn leave the report of the start texts whole: every
+// line of it, then the warnings.
+TEST(TwoIpeRun, WarningsAfterTheWholeReport) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, const char*>> changes;
+    std::vector<std::string> warnings;
+  };
+  const Case cases[] = {
+      {"ShortWpl1WithoutThickness", {{5, "100"}}, {"WARNING!! B2<H", "warning!! the value of t2 equall to zero"}},
+      {"NegativeWpl2WithoutThickness",
+       {{7, "-10"}},
+       {"warning!! the value of t3 equall to zero", "ERRORE!! NOT ACCEPTABLE DATA FOR B3"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Boxes boxes = Inputs();
+    for (auto [n, text] : c.changes) boxes[static_cast<std::size_t>(n)] = text;
+    EXPECT_EQ(TwoIpeRN(boxes), Listed(kDefaultReport, c.warnings));
+  }
+}
+
 TEST(TwoIpeRun, DesignationNotInTheTable) {
   for (const char* designation : {"ipe140", "IPE140 ", "", "CIPE140-210"}) {
     SCOPED_TRACE(designation);
