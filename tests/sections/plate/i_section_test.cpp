@@ -164,6 +164,16 @@ TEST(ISectionRun, Wpl2WithoutHeightAddsOnlyItsZxTerms) {
     }
   }
   EXPECT_EQ(with.back(), "WARNING!! NOT ACCEPTABLE DATA FOR WPL2");
+  // Y = 843.5 / 61 lies 2.83 cm above the web's mid-height: t5 * 2.83^2, about 4.8, more.
+  EXPECT_EQ(base[14], "Zx= 531cm^3");
+  EXPECT_EQ(with[14], "Zx= 536cm^3");
+}
+
+TEST(ISectionRun, Wpl2WithoutThicknessAddsNothingToAnyProperty) {
+  std::vector<std::string> lines = LinesWith({{10, "150"}});
+  std::vector<std::string> expected = kStartReport;
+  expected.push_back("WARNING!! NOT ACCEPTABLE DATA FOR WPL2");
+  EXPECT_EQ(lines, expected);
 }
 
 TEST(ISectionRun, GuardStopsOnValuesBeyondRounding) {
