@@ -153,4 +153,92 @@ inline void ExpectDisplayList(const Drawing& d, const std::vector<Prim>& expecte
   }
 }
 
+// One row of a plate program's input column: the box, its top in twips, the
+// caption of its label, its start text and its unit label ("" for none).
+struct InputRow {
+  int box;
+  int top;
+  std::string label;
+  std::string start;
+  std::string unit;
+};
+
+// Each box at x 9240 (1095 x 315 twips, Text1 1935 wide) with its start
+// text, its label at x 6720 (2415 wide) and its unit label at x 10440, all
+// on the row's top; and no box beyond the rows.
+inline void ExpectInputColumn(const ProgramSpec& spec, const std::vector<InputRow>& rows) {
+  EXPECT_EQ(spec.boxes.size(), rows.size());
+  for (const InputRow& r : rows) {
+    SCOPED_TRACE("Text" + std::to_string(r.box));
+    const TextBoxSpec* b = spec.Box(r.box);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->rect.x, 9240);
+    EXPECT_EQ(b->rect.y, r.top);
+    EXPECT_EQ(b->rect.w, r.box == 1 ? 1935 : 1095);
+    EXPECT_EQ(b->rect.h, 315);
+    EXPECT_EQ(b->start, r.start);
+    EXPECT_EQ(b->label, r.label);
+    auto labelAt = [&](const std::string& caption, int x) {
+      for (const LabelSpec& l : spec.labels)
+        if (l.caption == caption && l.rect.x == x && l.rect.y == r.top) return &l;
+      return static_cast<const LabelSpec*>(nullptr);
+    };
+    const LabelSpec* label = labelAt(r.label, 6720);
+    ASSERT_NE(label, nullptr) << r.label;
+    EXPECT_EQ(label->rect.w, 2415);
+    bool hasUnit = false;
+    for (const LabelSpec& l : spec.labels) hasUnit = hasUnit || (l.rect.x == 10440 && l.rect.y == r.top);
+    if (r.unit.empty()) {
+      EXPECT_FALSE(hasUnit);
+    } else {
+      EXPECT_NE(labelAt(r.unit, 10440), nullptr) << r.unit;
+    }
+  }
+}
+
+// The plate-group captions: bold, 1335 x 495 twips, at the given places.
+inline void ExpectGroupLabels(const ProgramSpec& spec, int left,
+                              const std::vector<std::pair<std::string, int>>& captionsAndTops) {
+  for (const auto& [caption, top] : captionsAndTops) {
+    SCOPED_TRACE(caption);
+    bool found = false;
+    for (const LabelSpec& l : spec.labels) {
+      if (l.caption != caption) continue;
+      found = true;
+      EXPECT_EQ(l.rect.x, left);
+      EXPECT_EQ(l.rect.y, top);
+      EXPECT_EQ(l.rect.w, 1335);
+      EXPECT_EQ(l.rect.h, 495);
+      EXPECT_TRUE(l.bold);
+    }
+    EXPECT_TRUE(found);
+  }
+}
+
+// The frame buttons: SHOW SHAPE at `show`, then RUN, NEW, EXIT and ABOUT
+// (975 x 375 twips) in one row at `top` with the given lefts.
+inline void ExpectFrameButtons(const ProgramSpec& spec, const Rect& show, int top, const std::vector<int>& lefts) {
+  struct Expected {
+    std::string name, caption;
+    Rect rect;
+  };
+  std::vector<Expected> expected = {{"show", "SHOW SHAPE", show}};
+  const char* names[] = {"RUN", "NEW", "EXIT", "ABOUT"};
+  for (std::size_t i = 0; i < lefts.size() && i < 4; ++i) expected.push_back({names[i], names[i], {lefts[i], top, 975, 375}});
+  for (const Expected& e : expected) {
+    SCOPED_TRACE(e.name);
+    bool found = false;
+    for (const ButtonSpec& b : spec.buttons) {
+      if (b.name != e.name) continue;
+      found = true;
+      EXPECT_EQ(b.caption, e.caption);
+      EXPECT_EQ(b.rect.x, e.rect.x);
+      EXPECT_EQ(b.rect.y, e.rect.y);
+      EXPECT_EQ(b.rect.w, e.rect.w);
+      EXPECT_EQ(b.rect.h, e.rect.h);
+    }
+    EXPECT_TRUE(found);
+  }
+}
+
 }  // namespace veltra::program_test

@@ -244,5 +244,38 @@ TEST(BoxProgramData, NewAndFile) {
                                    "150"}));
 }
 
+
+TEST(BoxProgramData, Window) {
+  const ProgramSpec& s = Spec();
+  EXPECT_EQ(s.title, "Veltra11");
+  EXPECT_EQ(s.caption, "Veltra11:  BOX  SECTION ");
+  EXPECT_EQ(std::vector<int>({s.window.x, s.window.y, s.window.w, s.window.h}), std::vector<int>({1770, 2340, 11400, 8145}));
+  EXPECT_EQ(std::vector<int>({s.results.x, s.results.y, s.results.w, s.results.h}), std::vector<int>({120, 4320, 5175, 3765}));
+  EXPECT_EQ(std::vector<int>({s.saveFlag.x, s.saveFlag.y}), std::vector<int>({5280, 7320}));
+  std::vector<int> ring;
+  for (int n = 1; n <= 15; ++n) ring.push_back(n);
+  EXPECT_EQ(s.focusRing, ring);
+  EXPECT_EQ(s.file.lines, ring);
+  ExpectInputColumn(s, {
+    {1, 120, "SECTIONNAME", "SECTION1", ""},
+    {2, 600, "WIDT OF TPL1 B1=", "150", "mm"},
+    {3, 1080, "THICKNESS OF TPL1 t1=", "10", "mm"},
+    {4, 1560, "WIDTH OF WPL1: B2=", "200", "mm"},
+    {5, 1920, "THICKNESS OF WPL1: t2=", "8", "mm"},
+    {6, 2400, "WIDTH OF BPL1: B3=", "150", "mm"},
+    {7, 2760, "THICKNESS OF BPL1: t3=", "10", "mm"},
+    {8, 3480, "WIDT OF TPL2 B4=", "", "mm"},
+    {9, 3840, "THICKNESS OF TPL2 t4=", "", "mm"},
+    {10, 4320, "WIDTH OF WPL2: B5=", "", "mm"},
+    {11, 4680, "THICKNESS OF WPL2: t5=", "", "mm"},
+    {12, 5160, "WIDTH OF BPL2: B6=", "", "mm"},
+    {13, 5520, "THICKNESS OF BP21: t6=", "", "mm"},
+    {14, 6000, "YIELD STRESS OF STEEL: FY=", "2400", "kg/cm^2"},
+    {15, 6480, "D=", "150", "mm"},
+  });
+  ExpectGroupLabels(s, 5280, {{"TPL1", 720}, {"WPL1", 1680}, {"BPL1", 2520}, {"TPL2", 3600}, {"WPL2", 4440}, {"BPL2", 5280}});
+  ExpectFrameButtons(s, {9000, 6960, 1575, 375}, 7560, {6600, 7680, 8760, 9840});
+}
+
 }  // namespace
 }  // namespace veltra

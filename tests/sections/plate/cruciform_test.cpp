@@ -175,5 +175,36 @@ TEST(CruciformProgramData, NewAndFile) {
   EXPECT_EQ(s.focusRing.back(), 13);
 }
 
+
+TEST(CruciformProgramData, Window) {
+  const ProgramSpec& s = Spec();
+  EXPECT_EQ(s.title, "Veltra13");
+  EXPECT_EQ(s.caption, "Veltra13: CRUCIFORM SECTION");
+  EXPECT_EQ(std::vector<int>({s.window.x, s.window.y, s.window.w, s.window.h}), std::vector<int>({1770, 2340, 11400, 8145}));
+  EXPECT_EQ(std::vector<int>({s.results.x, s.results.y, s.results.w, s.results.h}), std::vector<int>({120, 3960, 4935, 4050}));
+  EXPECT_EQ(std::vector<int>({s.saveFlag.x, s.saveFlag.y}), std::vector<int>({5640, 6960}));
+  std::vector<int> ring;
+  for (int n = 1; n <= 13; ++n) ring.push_back(n);
+  EXPECT_EQ(s.focusRing, ring);
+  EXPECT_EQ(s.file.lines, ring);
+  ExpectInputColumn(s, {
+      {1, 120, "SECTIONNAME", "SECTION1", ""},
+      {2, 600, "WIDTH OF WPL1: B1=", "300", "mm"},
+      {3, 960, "THICKNESS OF WPL1: t1=", "8", "mm"},
+      {4, 1440, "WIDTH OF WPL2: B2=", "150", "mm"},
+      {5, 1800, "THICKNESS OF WPL2: t2=", "8", "mm"},
+      {6, 2280, "WIDTH OF FPL1: B3=", "100", "mm"},
+      {7, 2640, "THICKNESS OF FPL1: t3=", "12", "mm"},
+      {8, 3120, "WIDTH OF FPL2: B4=", "100", "mm"},
+      {9, 3480, "THICKNESSH OF FPL2: t4=", "12", "mm"},
+      {10, 4440, "WIDTH OF FPL3: B5=", "", "mm"},
+      {11, 4800, "THICKNESSH OF FPL3: t5=", "", "mm"},
+      {12, 5280, "WIDTH OF FPL4: B6=", "", "mm"},
+      {13, 5640, "THICKNESSH OF FPL4: t6=", "", "mm"},
+  });
+  ExpectGroupLabels(s, 5160, {{"WPL1", 720}, {"WPL2", 1560}, {"FPL1", 2400}, {"FPL2", 3240}, {"FPL3", 4560}, {"FPL4", 5400}});
+  ExpectFrameButtons(s, {9000, 6360, 1575, 375}, 6960, {6840, 7920, 9000, 10080});
+}
+
 }  // namespace
 }  // namespace veltra
