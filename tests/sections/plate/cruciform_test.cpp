@@ -155,6 +155,20 @@ TEST(CruciformShape, StartTexts) {
                        });
 }
 
+TEST(CruciformShape, OuterPlatesOutsideTheCaps) {
+  // FPL3 140 x 10 and FPL4 80 x 10 mm: width sum 34.4 gives c = 36.4, the height sum 35.2 keeps it.
+  Drawing d = Spec().draw(Texts(Spec(), {{10, "140"}, {11, "10"}, {12, "80"}, {13, "10"}}));
+  EXPECT_NEAR(d.extent, 36.4, 1e-12);
+  ASSERT_EQ(d.items.size(), 11u);
+  ExpectDisplayList(Drawing{d.extent, {d.items[5], d.items[6], d.items[9], d.items[10]}},
+                    {
+                        Blue(43, 66.2, 57, 67.2),   // FPL3 upper at y = 66.7
+                        Blue(43, 32.8, 57, 33.8),   // FPL3 lower at y = 33.3
+                        Blue(32.8, 46, 33.8, 54),   // FPL4 left at x = 33.3
+                        Blue(66.2, 46, 67.2, 54),   // FPL4 right at x = 66.7
+                    });
+}
+
 TEST(CruciformShape, ViewExtent) {
   auto extent = [](const Edits& e) { return Spec().draw(Texts(Spec(), e)).extent; };
   EXPECT_NEAR(extent({{4, "250"}}), 55.2, 1e-12);

@@ -214,6 +214,19 @@ TEST(ISectionShape, StartTextsInMillimetres) {
                        });
 }
 
+TEST(ISectionShape, EveryPlatePresent) {
+  Drawing d = Spec().draw(Texts(Spec(), {{8, "200"}, {9, "12"}, {10, "120"}, {11, "6"}, {12, "220"}, {13, "12"}}));
+  EXPECT_EQ(d.extent, 222);  // 152 after B1, 202 after B4, 222 after B6
+  ExpectDisplayList(d, {
+                           Blue(46, -50, 54, 150),    // WPL1
+                           Red(40, -10, 46, 110),     // WPL2 against the web's left face, at x = 43
+                           Blue(-25, 150, 125, 160),  // TPL1
+                           Red(-50, 160, 150, 172),   // TPL2 at y = 166
+                           Blue(-25, -60, 125, -50),  // BPL1
+                           Red(-60, -72, 160, -60),   // BPL2 at y = -66
+                       });
+}
+
 TEST(ISectionShape, TallWpl2IsInView) {
   Drawing d = Spec().draw(Texts(Spec(), {{10, "300"}, {11, "6"}}));
   EXPECT_EQ(d.extent, 302);
