@@ -100,6 +100,7 @@ std::string NumberText(double x) {
 
 bool NearlyEqual(double a, double b) {
   if (a == b) return true;
+  if (!std::isfinite(a) || !std::isfinite(b)) return false;
   return std::fabs(a - b) <= 1e-9 * std::max(std::fabs(a), std::fabs(b));
 }
 

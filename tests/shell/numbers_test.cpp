@@ -94,6 +94,12 @@ TEST(Tolerance, ValuesEqualInDecimalAreEqual) {
   EXPECT_TRUE(NearlyEqual(0, 0));
   EXPECT_FALSE(NearlyEqual(0, 1e-300));
   EXPECT_FALSE(Greater(std::nan(""), 1));
+  // A number beyond the largest double is greater than any finite one.
+  const double inf = std::numeric_limits<double>::infinity();
+  EXPECT_TRUE(Greater(inf, 20));
+  EXPECT_TRUE(Less(-inf, 20));
+  EXPECT_FALSE(NearlyEqual(inf, 1e300));
+  EXPECT_TRUE(NearlyEqual(inf, inf));
 }
 
 TEST(LimitText, RoundsTheLimitToSixDecimals) {

@@ -104,7 +104,12 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"LetterInT1", {{3, "x"}}, {std::string("msg[ERRORE BOX]:") + kMainMessage}},
         ErrorCase{"EmptyT2", {{5, ""}}, {std::string("msg[ERRORE BOX]:") + kMainMessage}},
         ErrorCase{"NegativeT4", {{9, "-5"}}, {std::string("msg[ERRORE BOX]:") + kNegativeMessage}},
-        ErrorCase{"NegativeB6", {{12, "-1"}, {13, "10"}}, {std::string("msg[ERRORE BOX]:") + kNegativeMessage}}),
+        ErrorCase{"NegativeB6", {{12, "-1"}, {13, "10"}}, {std::string("msg[ERRORE BOX]:") + kNegativeMessage}},
+        // Sizes typed beyond the largest double still meet their own checks.
+        ErrorCase{"B5BeyondTheLargestDouble", {{10, std::string(400, '9')}},
+                  {std::string("msg[ERRORE BOX]:") + kB5Message, "focus:10", "set:10=200"}},
+        ErrorCase{"DBeyondTheLargestDouble", {{15, std::string(400, '9')}},
+                  {std::string("msg[ERRORE BOX]:") + kDMessage, "focus:15"}}),
     [](const testing::TestParamInfo<ErrorCase>& i) { return std::string(i.param.name); });
 
 TEST(BoxRun, LimitsThemselvesPass) {
