@@ -12,7 +12,6 @@ void FitFont(QWidget* w, const QString& caption, double points, bool bold, int w
   for (;;) {
     f.setPixelSize(static_cast<int>(px));
     QFontMetrics m(f);
-    QString widest;
     int textWidth = 0;
     for (const QString& line : caption.split('\n')) textWidth = std::max(textWidth, m.horizontalAdvance(line));
     if ((textWidth <= width && m.height() <= height) || px <= 7) break;
