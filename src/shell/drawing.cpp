@@ -1,6 +1,7 @@
 #include "drawing.h"
 
 #include <cmath>
+#include <limits>
 
 #include "numbers.h"
 
@@ -50,6 +51,22 @@ void Drawing::recshape3(double w, double h, double x, double y) {
 void Drawing::recshape4(double w, double h, double x, double y) {
   double a = 0.707 * w / 2, b = 0.707 * h;
   Inclined(x + a, y + a, x - a, y - a, +b, -b);
+}
+
+void Drawing::Line1(double x1, double y1, double x2, double y2) {
+  // A value beyond the single-precision range has no place on the drawing.
+  auto single = [](double v) {
+    return std::fabs(v) <= std::numeric_limits<float>::max() ? static_cast<double>(static_cast<float>(v))
+                                                              : std::numeric_limits<double>::infinity();
+  };
+  Add({Primitive::Kind::Line, kBlue, single(x1), single(y1), single(x2), single(y2)});
+}
+
+void Drawing::Unclip() {
+  double reach = 0;
+  for (const Primitive& p : items)
+    for (double d : {p.x1 - 50, p.x2 - 50, p.y1 - 50, p.y2 - 50}) reach = std::fmax(reach, std::fabs(d));
+  if (std::isfinite(reach) && Greater(reach, extent)) extent = reach + 2;
 }
 
 double ViewExtentOf(std::initializer_list<double> sizes) {

@@ -36,6 +36,14 @@ struct Drawing {
   void recshape2(double w, double h, double x, double y);  // below left
   void recshape3(double w, double h, double x, double y);  // above right
   void recshape4(double w, double h, double x, double y);  // below right
+  // A blue line from (x1, y1) to (x2, y2), its ends taken in single
+  // precision.
+  void Line1(double x1, double y1, double x2, double y2);
+
+  // Drawings are never clipped: after a drawing's own extent rules, when a
+  // drawn edge lies farther from the centre (50, 50) than the extent on
+  // either axis, the extent becomes that distance plus 2.
+  void Unclip();
 
  private:
   void Add(const Primitive& p);  // leaves out a primitive that is not finite

@@ -4,6 +4,15 @@
 
 namespace veltra {
 
+const std::string& BoxText(const Boxes& boxes, int n) {
+  static const std::string kNone;
+  return n >= 0 && static_cast<std::size_t>(n) < boxes.size() ? boxes[static_cast<std::size_t>(n)] : kNone;
+}
+
+double BoxNumber(const Boxes& boxes, int n) { return InputNumber(BoxText(boxes, n)); }
+
+double BoxCm(const Boxes& boxes, int n) { return BoxNumber(boxes, n) / 10; }
+
 void Run::InputError(const ErrorStyle& style, std::string text) {
   Message(std::move(text), style.title);
   if (style.beep) Beep();

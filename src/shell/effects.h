@@ -11,6 +11,13 @@ namespace veltra {
 // The texts of Form1's boxes: element n is the text of TextN (element 0 unused).
 using Boxes = std::vector<std::string>;
 
+// The text of box n ("" for a box the program does not have).
+const std::string& BoxText(const Boxes& boxes, int n);
+// The number typed in box n (InputNumber).
+double BoxNumber(const Boxes& boxes, int n);
+// The size typed in box n in mm, in cm.
+double BoxCm(const Boxes& boxes, int n);
+
 enum class Buttons { Ok, YesNo };
 enum class Answer { Ok, Yes, No };
 

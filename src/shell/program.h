@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -96,8 +97,10 @@ struct SectionFileSpec {
 
 // The rolled-profile picker: a Dialog of option buttons, one per designation.
 struct PickerOption {
-  std::string designation;
+  std::string designation;  // what OK and "View Properties" take
   Point at;
+  std::string caption;      // shown beside the button; "" shows the designation
+  int width = 0;            // twips; 0 takes the picker's optionWidth
 };
 
 struct PickerButtonSpec {
@@ -115,12 +118,27 @@ struct PickerSpec {
   Rect ok, cancel, view;                          // OKButton, CancelButton, Command1
   int optionWidth = 1215, optionHeight = 255;
   std::vector<PickerOption> options;
+  std::vector<LabelSpec> headings;               // group captions over the options (Label1 items)
   int initial = 0;                                // option selected at creation
   std::vector<PickerButtonSpec> buttons;          // select buttons on Form1
   bool viewWritesTarget = false;                  // "View Properties" fills the target too
   // Form2: lines listed for a designation
-  std::vector<std::string> (*properties)(const std::string& designation) = nullptr;
+  std::function<std::vector<std::string>(const std::string& designation)> properties;
   std::optional<Point> form2Position;
+};
+
+// The shape window Form4: the shell's, or a program's own variant of it.
+// The drawing's square of user units, 2 x extent about (50, 50), is mapped
+// onto the client area with one unit the same length on both axes.
+struct ShapeWindowSpec {
+  std::string caption = "SECTION-SHAPE";
+  int clientWidth = 5880, clientHeight = 5595;  // twips
+  std::optional<Point> position;                // client area's top left; none: where the system puts it
+  Rect end{4200, 5040, 1575, 375};              // Command1 "END"
+  bool endEnablesForm1 = true;                  // END hides the window and enables Form1; else only hides
+  bool loadEnablesForm1 = true;                 // Load enables Form1
+  bool xGrowsLeft = false;
+  bool yGrowsDown = false;
 };
 
 struct ProgramSpec {
@@ -141,6 +159,7 @@ struct ProgramSpec {
   std::optional<Point> form3Position;
   std::optional<Point> form4Position;
   std::optional<PickerSpec> picker;
+  ShapeWindowSpec shape;
 
   Effects (*run)(const Boxes&) = nullptr;
   Drawing (*draw)(const Boxes&) = nullptr;

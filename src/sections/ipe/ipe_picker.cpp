@@ -20,7 +20,7 @@ PickerSpec IpePicker() {
   for (std::size_t k = 0; k < rows.size(); ++k) {
     int column = k < 5 ? 0 : 1;
     int row = static_cast<int>(column == 0 ? k : k - 5);
-    p.options.push_back({std::string(rows[k].designation), Point{column == 0 ? 360 : 2040, 240 + 360 * row}});
+    p.options.push_back({std::string(rows[k].designation), Point{column == 0 ? 360 : 2040, 240 + 360 * row}, {}, 0});
   }
   p.initial = 1;  // IPE140
   p.properties = IpePropertyLines;
