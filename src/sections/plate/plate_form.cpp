@@ -1,11 +1,12 @@
 #include "plate_form.h"
 
+#include "frame.h"
+
 namespace veltra::plate {
 
 namespace {
-constexpr int kLabelLeft = 6720, kLabelWidth = 2415;
-constexpr int kBoxLeft = 9240, kBoxWidth = 1095, kNameBoxWidth = 1935, kRowHeight = 315;
-constexpr int kUnitLeft = 10440, kUnitWidth = 735;
+// Labels at x 6720, boxes at x 9240 (Text1 wider), units at x 10440.
+const InputColumn kColumn{6720, 2415, 9240, 1095, 10440, 735, 315, 1935};
 }  // namespace
 
 ProgramSpec PlateProgram(const std::string& title, const std::string& caption) {
@@ -19,15 +20,11 @@ ProgramSpec PlateProgram(const std::string& title, const std::string& caption) {
 
 void AddInputRow(ProgramSpec& spec, int number, int top, const std::string& label,
                  const std::string& start, const std::string& unit) {
-  int width = number == 1 ? kNameBoxWidth : kBoxWidth;
-  spec.boxes.push_back({number, {kBoxLeft, top, width, kRowHeight}, start, label, Align::Center});
-  spec.labels.push_back({label, {kLabelLeft, top, kLabelWidth, kRowHeight}, 8, false, Align::Center});
-  if (!unit.empty())
-    spec.labels.push_back({unit, {kUnitLeft, top, kUnitWidth, kRowHeight}, 8, false, Align::Center});
+  veltra::AddInputRow(spec, kColumn, number, top, label, start, unit);
 }
 
 void AddGroupLabel(ProgramSpec& spec, const std::string& caption, int left, int top) {
-  spec.labels.push_back({caption, {left, top, 1335, 495}, 12, true, Align::Left});
+  veltra::AddGroupLabel(spec, caption, {left, top, 1335, 495});
 }
 
 void AddFlangedInputs(ProgramSpec& spec) {
@@ -54,11 +51,11 @@ void AddFlangedInputs(ProgramSpec& spec) {
 }
 
 void AddFrameButtons(ProgramSpec& spec, Rect show, int top, const std::array<int, 4>& lefts) {
-  spec.buttons.push_back({"show", "SHOW SHAPE", show, Command::ShowShape});
-  spec.buttons.push_back({"RUN", "RUN", {lefts[0], top, 975, 375}, Command::Run});
-  spec.buttons.push_back({"NEW", "NEW", {lefts[1], top, 975, 375}, Command::New});
-  spec.buttons.push_back({"EXIT", "EXIT", {lefts[2], top, 975, 375}, Command::Exit});
-  spec.buttons.push_back({"ABOUT", "ABOUT", {lefts[3], top, 975, 375}, Command::About});
+  AddButton(spec, Command::ShowShape, show);
+  AddButton(spec, Command::Run, {lefts[0], top, 975, 375});
+  AddButton(spec, Command::New, {lefts[1], top, 975, 375});
+  AddButton(spec, Command::Exit, {lefts[2], top, 975, 375});
+  AddButton(spec, Command::About, {lefts[3], top, 975, 375});
 }
 
 void SetRingFileAndNew(ProgramSpec& spec, const std::string& fileType, int last, int reset) {
