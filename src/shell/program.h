@@ -134,7 +134,7 @@ struct PickerSpec {
 struct ShapeWindowSpec {
   std::string caption = "SECTION-SHAPE";
   int clientWidth = 5880, clientHeight = 5595;  // twips
-  std::optional<Point> position;                // twips; none: where the system puts new windows
+  std::optional<Point> position;                // window's top left, twips; none: where the system puts it
   Rect end{4200, 5040, 1575, 375};              // Command1 "END"
   bool endEnablesForm1 = true;                  // END hides the window and enables Form1; else only hides
   bool loadEnablesForm1 = true;                 // loading the window enables Form1
