@@ -96,7 +96,7 @@ Drawing Veltra9Shape(const Boxes& boxes) {
 Sketch Veltra9Sketch() {
   SketchBuilder s({120, 120}, 420, 230);
   const double c = 0.70710678, b = 90, t = 10, cy = 120, gap = 40, mid = 210;
-  const double plate = 80, thick = 8;
+  const double plate = 70, thick = 8;
   for (double side : {-1.0, +1.0}) {
     // The leg tips' inner corners lie on x = tip; the heel lies outward.
     const double tip = mid + side * gap / 2;
@@ -127,7 +127,9 @@ Sketch Veltra9Sketch() {
   s.Line(mid + gap / 2, tipY - 4, mid + gap / 2, 26);
   s.Dimension(mid - gap / 2, 34, mid + gap / 2, 34);
   s.Text(mid - 4, 28, "E");
-  s.Leader(140, 80, 80, 56, "PL1");
+  // PL1 named to the left of its leader.
+  s.Line(146, 83, 100, 58);
+  s.Text(78, 60, "PL1");
   s.Leader(265, 149, 330, 200, "L-SEC");
   return s.Take();
 }
