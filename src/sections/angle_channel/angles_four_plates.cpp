@@ -4,7 +4,6 @@
 
 #include "angle_shapes.h"
 #include "numbers.h"
-#include "sketch.h"
 #include "two_angle.h"
 
 namespace veltra {
@@ -33,7 +32,8 @@ Effects Veltra9Run(const Boxes& boxes) {
   const double plates = (4.0 / 12) * pow(0.7 * B1, 3) * (1.4 * t1);
   const double ATOT = 2 * A + 4 * B1 * t1;
   const double Ix = 2 * Isai + plates + 4 * B1 * t1 * pow(0.35 * b, 2);
-  const double Iy = 2 * Ino + plates + 2 * A * pow(E / 2 + 0.7 * b - 1.4 * e, 2) + 4 * B1 * t1 * pow(0.35 * b + E / 2, 2);
+  const double Iy =
+      2 * Ino + plates + 2 * A * pow(E / 2 + 0.7 * b - 1.4 * e, 2) + 4 * B1 * t1 * pow(0.35 * b + E / 2, 2);
   // The moduli divide by the leg tips (y) and the heels (x), or by the
   // plates' outer corners where these reach farther: each plate a B1 by t1
   // rectangle at 45 degrees about its centre.
@@ -123,10 +123,7 @@ Sketch Veltra9Sketch() {
   }
   // E between the upper leg tips.
   const double tipY = cy - c * (b - t);
-  s.Line(mid - gap / 2, tipY - 4, mid - gap / 2, 26);
-  s.Line(mid + gap / 2, tipY - 4, mid + gap / 2, 26);
-  s.Dimension(mid - gap / 2, 34, mid + gap / 2, 34);
-  s.Text(mid - 4, 28, "E");
+  SketchGap(s, mid, gap, tipY - 4, 26);
   // PL1 named to the left of its leader.
   s.Line(146, 83, 100, 58);
   s.Text(78, 60, "PL1");
@@ -139,8 +136,8 @@ Sketch Veltra9Sketch() {
 ProgramSpec AnglesFourPlatesProgram() {
   // Its RESULTS would reach 8175 twips, past the window's 8145: it ends at
   // 8055, as the other two-angle window's does.
-  ProgramSpec spec = Window({"Veltra9", "Veltra8  2L  SECTION +4PLATES", 3840, 4215, "VLT9",
-                             AngleView::PrincipalAxes, Veltra9Sketch(), false});
+  ProgramSpec spec = Window({"Veltra9", "Veltra8  2L  SECTION +4PLATES", 3840, 4215, "VLT9", AngleView::PrincipalAxes,
+                             Veltra9Sketch(), false});
   spec.run = Veltra9Run;
   spec.draw = Veltra9Shape;
   return spec;

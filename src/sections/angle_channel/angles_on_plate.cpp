@@ -4,7 +4,6 @@
 
 #include "angle_shapes.h"
 #include "numbers.h"
-#include "sketch.h"
 #include "two_angle.h"
 
 namespace veltra {
@@ -96,10 +95,7 @@ Sketch Veltra8Sketch() {
   }
   s.Plate(90, seat, 330, seat + 12);
   // E between the backs of the vertical legs.
-  s.Line(mid - gap / 2, top - 4, mid - gap / 2, 40);
-  s.Line(mid + gap / 2, top - 4, mid + gap / 2, 40);
-  s.Dimension(mid - gap / 2, 48, mid + gap / 2, 48);
-  s.Text(mid - 4, 42, "E");
+  SketchGap(s, mid, gap, top - 4, 40);
   s.NeutralAxis(50, 360, 138, seat + 12, 60, 90);
   s.Leader(300, 166, 340, 196, "PL1");
   s.Leader(250, 155, 300, 110, "L-SEC");

@@ -32,8 +32,12 @@ ProgramSpec Window(const WindowVariant& variant) {
 
   AddInputRow(spec, kNameColumn, kName, 480, "SECTIONNAME", "SECTION1", "");
   // The designation row: the picker's button stands in the label column.
-  spec.boxes.push_back({kDesignation, {kColumn.boxLeft, 960, kColumn.boxWidth, kColumn.rowHeight}, kStartProfile,
-                        "L-SEC", Align::Center, true});
+  spec.boxes.push_back({kDesignation,
+                        {kColumn.boxLeft, 960, kColumn.boxWidth, kColumn.rowHeight},
+                        kStartProfile,
+                        "L-SEC",
+                        Align::Center,
+                        true});
   AddInputRow(spec, kColumn, kE, 1440, "E=", "0", "mm");
   AddGroupLabel(spec, "PL1", {8160, 1920, 1455, 375});
   AddInputRow(spec, kColumn, kB1, 2400, "WIDTH OF PL1: B1=", "", "mm");
@@ -99,6 +103,13 @@ void PlateWarnings(Run& run, double B1, double t1) {
   if (t1 < 0) Warning(run, t1Message, "WARNING!! NOT ACCEPTABLE DATA FOR T1");
   if (B1 > 0 && t1 == 0) Warning(run, t1Message, t1Message);
   if (t1 > 0 && B1 == 0) Warning(run, b1, b1);
+}
+
+void SketchGap(SketchBuilder& s, double mid, double gap, double from, double top) {
+  s.Line(mid - gap / 2, from, mid - gap / 2, top);
+  s.Line(mid + gap / 2, from, mid + gap / 2, top);
+  s.Dimension(mid - gap / 2, top + 8, mid + gap / 2, top + 8);
+  s.Text(mid - 4, top + 2, "E");
 }
 
 double ModulusDistance(double divisor, double plateReach, double B1, double t1) {

@@ -12,6 +12,7 @@
 #include "angle_rows.h"
 #include "effects.h"
 #include "program.h"
+#include "sketch.h"
 
 namespace veltra::two_angle {
 
@@ -31,9 +32,9 @@ struct WindowVariant {
   int resultsTop;       // twips
   int resultsHeight;    // twips
   std::string fileType;
-  AngleView view;       // lines of the property view
+  AngleView view;  // lines of the property view
   Sketch sketch;
-  bool xGrowsLeft;      // the shape window's orientation
+  bool xGrowsLeft;  // the shape window's orientation
 };
 
 ProgramSpec Window(const WindowVariant& variant);
@@ -65,6 +66,10 @@ void PlateWarnings(Run& run, double B1, double t1);
 
 // A warning in a box titled "Veltra", then its line in RESULTS.
 void Warning(Run& run, const std::string& message, const std::string& line);
+
+// The gap E on a sketch: extension lines up from `from` to `top` at
+// mid -+ gap/2, and the dimension between them marked E, 8 pixels below top.
+void SketchGap(SketchBuilder& s, double mid, double gap, double from, double top);
 
 // The distance an elastic modulus divides by: `divisor`, or the distance
 // `plateReach` to the farthest point of PL1 where that is greater and the

@@ -30,10 +30,22 @@ struct Variant {
 
 const std::vector<Variant>& Variants() {
   static const std::vector<Variant> v = {
-      {"Veltra9", AnglesFourPlatesProgram(), "Veltra9", "Veltra8  2L  SECTION +4PLATES", {120, 3840, 5175, 4215},
-       "VLT9", 23, false},
-      {"Veltra8", AnglesOnPlateProgram(), "Veltra8", "Veltra8  2L  SECTION + HORIZONTAL PLATE", {120, 3720, 5175, 4335},
-       "VLT8", 18, true},
+      {"Veltra9",
+       AnglesFourPlatesProgram(),
+       "Veltra9",
+       "Veltra8  2L  SECTION +4PLATES",
+       {120, 3840, 5175, 4215},
+       "VLT9",
+       23,
+       false},
+      {"Veltra8",
+       AnglesOnPlateProgram(),
+       "Veltra8",
+       "Veltra8  2L  SECTION + HORIZONTAL PLATE",
+       {120, 3720, 5175, 4335},
+       "VLT8",
+       18,
+       true},
   };
   return v;
 }
@@ -130,8 +142,8 @@ TEST(TwoAngleWindow, ButtonsAndMenus) {
     for (const MenuItemSpec& it : v.spec.menus[0].items) file.push_back(it.caption + " " + it.shortcut);
     for (const MenuItemSpec& it : v.spec.menus[1].items) help.push_back(it.caption + " " + it.shortcut);
     EXPECT_EQ(v.spec.menus[0].caption, "&FILE");
-    EXPECT_EQ(file, (std::vector<std::string>{"&NEW Ctrl+N", "&RUN F5", "&PRINT Ctrl+P", "&OPEN Ctrl+O",
-                                              "&SAVE Ctrl+S", "S&AVEAS ", "E&XIT Ctrl+E"}));
+    EXPECT_EQ(file, (std::vector<std::string>{"&NEW Ctrl+N", "&RUN F5", "&PRINT Ctrl+P", "&OPEN Ctrl+O", "&SAVE Ctrl+S",
+                                              "S&AVEAS ", "E&XIT Ctrl+E"}));
     EXPECT_EQ(v.spec.menus[1].caption, "&HELP");
     EXPECT_EQ(help, (std::vector<std::string>{"A&BOUT Ctrl+B"}));
   }
@@ -201,9 +213,8 @@ TEST(TwoAngleFile, ExtensionsOfFiveCharacters) {
     const char* file;
   };
   const Case cases[] = {
-      {"VLT8", "BEAM.VLT9", "BEAM.VLT9.VLT8"}, {"VLT9", "BEAM.VLT9", "BEAM.VLT9"},
-      {"VLT9", "BEAM", "BEAM.VLT9"},          {"VLT8", "beam.vlt8", "beam.vlt8.VLT8"},
-      {"VLT9", "X.VLT8", "X.VLT8.VLT9"},
+      {"VLT8", "BEAM.VLT9", "BEAM.VLT9.VLT8"}, {"VLT9", "BEAM.VLT9", "BEAM.VLT9"}, {"VLT9", "BEAM", "BEAM.VLT9"},
+      {"VLT8", "beam.vlt8", "beam.vlt8.VLT8"}, {"VLT9", "X.VLT8", "X.VLT8.VLT9"},
   };
   for (const Case& c : cases) {
     const std::string path = SectionPath("/work", c.name, c.type);

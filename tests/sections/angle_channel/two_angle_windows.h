@@ -79,8 +79,9 @@ class TwoAngleWindows : public ProgramWindow {
     Type({{2, "100"}, {3, "50"}, {4, "10"}});
     button(&form1(), "RUN")->click();
     QCOMPARE(prompter->asked.size(), size_t(1));
-    QCOMPARE(prompter->asked[0].text,
-             QString("NOT ACCEPTABLE DATA FOR B1;((B1)) MUST BE GREATER THAN ((E));PLEASE MODIFY ((B1)) THEN RUN PROGRAM"));
+    QCOMPARE(
+        prompter->asked[0].text,
+        QString("NOT ACCEPTABLE DATA FOR B1;((B1)) MUST BE GREATER THAN ((E));PLEASE MODIFY ((B1)) THEN RUN PROGRAM"));
     QCOMPARE(prompter->asked[0].title, QString("ERRORE BOX"));
     QVERIFY(results()->isVisible());
     QCOMPARE(results()->count(), 0);

@@ -9,6 +9,7 @@
 #include "effects.h"
 #include "profile_table.h"
 #include "program_tables.h"
+#include "two_angle_cases.h"
 #include "view.h"
 
 namespace veltra {
@@ -21,50 +22,40 @@ const ProgramSpec& Spec() {
   return spec;
 }
 
-std::vector<std::string> RunWith(const Edits& edits) { return Describe(Spec().run(Texts(Spec(), edits))); }
+// Whole runs: the report of the worked sections, or the check that stops
+// the run with RESULTS shown and empty.
+class Veltra8Runs : public testing::TestWithParam<RunCase> {};
 
-struct Report {
-  const char* name;
-  Edits edits;
-  std::vector<std::string> lines;
-};
-
-void PrintTo(const Report& c, std::ostream* os) { *os << c.name; }
-
-class Veltra8Report : public testing::TestWithParam<Report> {};
-
-TEST_P(Veltra8Report, ListsTheSection) {
-  EXPECT_EQ(RunWith(GetParam().edits), Concat({"show", "clear"}, AsLines(GetParam().lines)));
-}
+TEST_P(Veltra8Runs, Effects) { ExpectRun(Spec(), GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
-    Worked, Veltra8Report,
+    Worked, Veltra8Runs,
     testing::Values(
         // Without a plate the centroid lies at the angles' own centroid
         // height: Zx is 0.
-        Report{"TwoAnglesWithoutPlate",
-               {},
-               {"SECTION1:2L 6", "Y= 1.69cm", "ATOT= 13.82cm^2", "Ix= 46cm^4", "Iy= 85cm^4", "Sxtop= 11cm^3",
-                "Sxbot= 27cm^3", "Sy= 14cm^3", "rx= 1.82cm", "ry= 2.48cm", "Avx= 7.2cm^2", "Avy= 7.2cm^2",
-                "Zx= 0cm^3", "Zy= 23cm^3", "J= 1.6cm^4"}},
-        Report{"PlateNarrowerThanTheAngles",
-               {{2, "20"}, {3, "100"}, {4, "10"}},
-               {"SECTION1:2L 6+1PL 10* 1cm AS PL1", "Y= 1.77cm", "ATOT= 23.82cm^2", "Ix= 74cm^4", "Iy= 229cm^4",
-                "Sxtop= 14cm^3", "Sxbot= 42cm^3", "Sy= 33cm^3", "rx= 1.77cm", "ry= 3.1cm", "Avx= 15.53cm^2",
-                "Avy= 7.2cm^2", "Zx= 25cm^3", "Zy= 62cm^3", "J= 5cm^4"}},
+        RunCase{"TwoAnglesWithoutPlate",
+                {},
+                AsLines({"SECTION1:2L 6", "Y= 1.69cm", "ATOT= 13.82cm^2", "Ix= 46cm^4", "Iy= 85cm^4", "Sxtop= 11cm^3",
+                         "Sxbot= 27cm^3", "Sy= 14cm^3", "rx= 1.82cm", "ry= 2.48cm", "Avx= 7.2cm^2", "Avy= 7.2cm^2",
+                         "Zx= 0cm^3", "Zy= 23cm^3", "J= 1.6cm^4"})},
+        RunCase{"PlateNarrowerThanTheAngles",
+                {{2, "20"}, {3, "100"}, {4, "10"}},
+                AsLines({"SECTION1:2L 6+1PL 10* 1cm AS PL1", "Y= 1.77cm", "ATOT= 23.82cm^2", "Ix= 74cm^4",
+                         "Iy= 229cm^4", "Sxtop= 14cm^3", "Sxbot= 42cm^3", "Sy= 33cm^3", "rx= 1.77cm", "ry= 3.1cm",
+                         "Avx= 15.53cm^2", "Avy= 7.2cm^2", "Zx= 25cm^3", "Zy= 62cm^3", "J= 5cm^4"})},
         // A plate wider than the two angles raises no warning; its edges,
         // 15 cm from the axis, bound the section about y (not the legs' 6).
-        Report{"PlateWiderThanTheAngles",
-               {{3, "300"}, {4, "10"}},
-               {"SECTION1:2L 6+1PL 30* 1cm AS PL1", "Y= 1.19cm", "ATOT= 43.82cm^2", "Ix= 93cm^4", "Iy= 2335cm^4",
-                "Sxtop= 16cm^3", "Sxbot= 78cm^3", "Sy= 156cm^3", "rx= 1.46cm", "ry= 7.3cm", "Avx= 32.2cm^2",
-                "Avy= 7.2cm^2", "Zx= 41cm^3", "Zy= 248cm^3", "J= 11.6cm^4"}},
-        Report{"L100OnAPlateWithinTheLegs",
-               {{1, "L100*100*10"}, {2, "40"}, {3, "160"}, {4, "12"}, {11, "CHORD"}},
-               {"CHORD:2L 10+1PL 16* 1.2cm AS PL1", "Y= 2.88cm", "ATOT= 57.5cm^2", "Ix= 505cm^4", "Iy= 1653cm^4",
-                "Sxtop= 61cm^3", "Sxbot= 176cm^3", "Sy= 138cm^3", "rx= 2.96cm", "ry= 5.36cm", "Avx= 36cm^2",
-                "Avy= 20cm^2", "Zx= 87cm^3", "Zy= 261cm^3", "J= 21.9cm^4"}}),
-    [](const testing::TestParamInfo<Report>& i) { return std::string(i.param.name); });
+        RunCase{"PlateWiderThanTheAngles",
+                {{3, "300"}, {4, "10"}},
+                AsLines({"SECTION1:2L 6+1PL 30* 1cm AS PL1", "Y= 1.19cm", "ATOT= 43.82cm^2", "Ix= 93cm^4",
+                         "Iy= 2335cm^4", "Sxtop= 16cm^3", "Sxbot= 78cm^3", "Sy= 156cm^3", "rx= 1.46cm", "ry= 7.3cm",
+                         "Avx= 32.2cm^2", "Avy= 7.2cm^2", "Zx= 41cm^3", "Zy= 248cm^3", "J= 11.6cm^4"})},
+        RunCase{"L100OnAPlateWithinTheLegs",
+                {{1, "L100*100*10"}, {2, "40"}, {3, "160"}, {4, "12"}, {11, "CHORD"}},
+                AsLines({"CHORD:2L 10+1PL 16* 1.2cm AS PL1", "Y= 2.88cm", "ATOT= 57.5cm^2", "Ix= 505cm^4",
+                         "Iy= 1653cm^4", "Sxtop= 61cm^3", "Sxbot= 176cm^3", "Sy= 138cm^3", "rx= 2.96cm", "ry= 5.36cm",
+                         "Avx= 36cm^2", "Avy= 20cm^2", "Zx= 87cm^3", "Zy= 261cm^3", "J= 21.9cm^4"})}),
+    RunCaseName);
 
 // A wide plate without thickness is not there for Sy.
 TEST(Veltra8Run, PlateWithoutThicknessLeavesSy) {
@@ -79,35 +70,22 @@ const std::string kB1Message =
     "PROGRAM";
 const std::string kCannot = std::string("msg[ERRORE BOX]:") + kCannotCompute;
 
-struct Stop {
-  const char* name;
-  Edits edits;
-  std::vector<std::string> effects;  // after "show", "clear"
-};
-
-void PrintTo(const Stop& c, std::ostream* os) { *os << c.name; }
-
-class Veltra8Stops : public testing::TestWithParam<Stop> {};
-
-TEST_P(Veltra8Stops, WithItsMessage) {
-  EXPECT_EQ(RunWith(GetParam().edits), Concat({"show", "clear"}, GetParam().effects));
-}
-
+// The checks before the computation.
 INSTANTIATE_TEST_SUITE_P(
-    Checks, Veltra8Stops,
+    Checks, Veltra8Runs,
     testing::Values(
-        Stop{"B1SmallerThanE", {{2, "100"}, {3, "50"}}, {kB1Message, "focus:3", "set:3=100"}},
-        Stop{"B1JustUnderE", {{2, "100.001"}, {3, "100"}, {4, "10"}}, {kB1Message, "focus:3", "set:3=100.001"}},
-        Stop{"DesignationNotInTheTable",
-             {{1, "l60*60*6"}, {2, "100"}, {3, "50"}},
-             {"msg[ERRORE BOX]:" + NotInTableMessage("l60*60*6"), "focus:1"}},
+        RunCase{"B1SmallerThanE", {{2, "100"}, {3, "50"}}, {kB1Message, "focus:3", "set:3=100"}},
+        RunCase{"B1JustUnderE", {{2, "100.001"}, {3, "100"}, {4, "10"}}, {kB1Message, "focus:3", "set:3=100.001"}},
+        RunCase{"DesignationNotInTheTable",
+                {{1, "l60*60*6"}, {2, "100"}, {3, "50"}},
+                {"msg[ERRORE BOX]:" + NotInTableMessage("l60*60*6"), "focus:1"}},
         // The backs of the legs meet the ends of the other angle's legs:
         // E/2 + b is zero and no plate bounds the section about y.
-        Stop{"NoWidthAboutY", {{2, "-120"}}, {kCannot}},
+        RunCase{"NoWidthAboutY", {{2, "-120"}}, {kCannot}},
         // The plate's area cancels the angles': no centroid.
-        Stop{"NoArea", {{2, "-200"}, {3, "-10"}, {4, "138.2"}}, {kCannot}},
-        Stop{"ThicknessBeyondTheLargestDouble", {{3, "100"}, {4, std::string(400, '9')}}, {kCannot}}),
-    [](const testing::TestParamInfo<Stop>& i) { return std::string(i.param.name); });
+        RunCase{"NoArea", {{2, "-200"}, {3, "-10"}, {4, "138.2"}}, {kCannot}},
+        RunCase{"ThicknessBeyondTheLargestDouble", {{3, "100"}, {4, std::string(400, '9')}}, {kCannot}}),
+    RunCaseName);
 
 TEST(Veltra8Run, B1EqualToEOrEmptyPasses) {
   for (const Edits& edits : {Edits{{2, "100"}, {3, "100"}, {4, "10"}},
@@ -116,39 +94,28 @@ TEST(Veltra8Run, B1EqualToEOrEmptyPasses) {
   }
 }
 
-struct Warned8 {
-  const char* name;
-  Edits edits;
-  std::vector<std::string> tail;
-};
+// The warnings after the report: each in a box titled "Veltra", then its
+// line.
+class Veltra8Warnings : public testing::TestWithParam<RunCase> {};
 
-void PrintTo(const Warned8& c, std::ostream* os) { *os << c.name; }
-
-class Veltra8Warnings : public testing::TestWithParam<Warned8> {};
-
-TEST_P(Veltra8Warnings, FollowTheReport) {
-  const std::vector<std::string> got = RunWith(GetParam().edits);
-  ASSERT_GE(got.size(), 17u);
-  EXPECT_EQ(got[16].rfind("line:J=", 0), 0u);
-  EXPECT_EQ(std::vector<std::string>(got.begin() + 17, got.end()), GetParam().tail);
-}
+TEST_P(Veltra8Warnings, FollowTheReport) { ExpectAfterReport(Spec(), GetParam()); }
 
 const std::string kB1Data = "WARNING!! NOT ACCEPTABLE DATA FOR B1";
 const std::string kT1Data = "WARNING!! NOT ACCEPTABLE DATA FOR t1";
 
 INSTANTIATE_TEST_SUITE_P(
     Plates, Veltra8Warnings,
-    testing::Values(Warned8{"WidthWithoutThickness", {{3, "50"}}, Warned("Veltra", {kT1Data})},
-                    Warned8{"ThicknessWithoutWidth", {{4, "5"}}, Warned("Veltra", {kB1Data})},
-                    Warned8{"NegativeThickness",
+    testing::Values(RunCase{"WidthWithoutThickness", {{3, "50"}}, Warned("Veltra", {kT1Data})},
+                    RunCase{"ThicknessWithoutWidth", {{4, "5"}}, Warned("Veltra", {kB1Data})},
+                    RunCase{"NegativeThickness",
                             {{3, "50"}, {4, "-5"}},
                             {"msg[Veltra]:" + kT1Data, "line:WARNING!! NOT ACCEPTABLE DATA FOR T1"}},
-                    Warned8{"NegativeWidth", {{2, "-100"}, {3, "-50"}, {4, "5"}}, Warned("Veltra", {kB1Data})},
-                    Warned8{"Slender", {{3, "420"}, {4, "10"}}, Warned("Veltra", {"WARNING!! B1/t1>41"})},
-                    Warned8{"RatioOfExactly41", {{3, "41"}, {4, "1"}}, {}},
+                    RunCase{"NegativeWidth", {{2, "-100"}, {3, "-50"}, {4, "5"}}, Warned("Veltra", {kB1Data})},
+                    RunCase{"Slender", {{3, "420"}, {4, "10"}}, Warned("Veltra", {"WARNING!! B1/t1>41"})},
+                    RunCase{"RatioOfExactly41", {{3, "41"}, {4, "1"}}, {}},
                     // No test of B1 against the angle's width here.
-                    Warned8{"WiderThanTheLegs", {{3, "400"}, {4, "10"}}, {}}),
-    [](const testing::TestParamInfo<Warned8>& i) { return std::string(i.param.name); });
+                    RunCase{"WiderThanTheLegs", {{3, "400"}, {4, "10"}}, {}}),
+    RunCaseName);
 
 // ---- SHOW SHAPE ----
 
@@ -189,8 +156,8 @@ TEST(Veltra8Shape, ViewExtent) {
 
 TEST(Veltra8Shape, UnknownDesignationDrawsAnglesOfNoSize) {
   const Drawing d = Spec().draw(Texts(Spec(), {{1, "L75*75*8"}, {2, "40"}, {3, "80"}, {4, "10"}}));
-  ExpectDisplayList(d, {Red(48, 50, 48, 50), Red(48, 50, 48, 50), Red(52, 50, 52, 50), Red(52, 50, 52, 50),
-                        Blue(46, 49, 54, 50)});
+  ExpectDisplayList(
+      d, {Red(48, 50, 48, 50), Red(48, 50, 48, 50), Red(52, 50, 52, 50), Red(52, 50, 52, 50), Blue(46, 49, 54, 50)});
 }
 
 // On the shape window x grows to the left: the angle drawn toward -x
@@ -211,8 +178,10 @@ TEST(Veltra8Shape, LeftwardViewPutsTheFirstAngleOnTheRight) {
   // LSHAPE2's horizontal leg, x 50 to 56.
   EXPECT_DOUBLE_EQ(px[2].a.x, 196);
   EXPECT_DOUBLE_EQ(px[2].b.x, 196 - 6 * unit);
-  for (int i : {0, 1}) EXPECT_GE(std::min(px[static_cast<std::size_t>(i)].a.x, px[static_cast<std::size_t>(i)].b.x), 196);
-  for (int i : {2, 3}) EXPECT_LE(std::max(px[static_cast<std::size_t>(i)].a.x, px[static_cast<std::size_t>(i)].b.x), 196);
+  for (int i : {0, 1})
+    EXPECT_GE(std::min(px[static_cast<std::size_t>(i)].a.x, px[static_cast<std::size_t>(i)].b.x), 196);
+  for (int i : {2, 3})
+    EXPECT_LE(std::max(px[static_cast<std::size_t>(i)].a.x, px[static_cast<std::size_t>(i)].b.x), 196);
 }
 
 }  // namespace

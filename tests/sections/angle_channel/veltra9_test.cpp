@@ -10,6 +10,7 @@
 #include "effects.h"
 #include "profile_table.h"
 #include "program_tables.h"
+#include "two_angle_cases.h"
 
 namespace veltra {
 namespace {
@@ -21,54 +22,42 @@ const ProgramSpec& Spec() {
   return spec;
 }
 
-std::vector<std::string> RunWith(const Edits& edits) { return Describe(Spec().run(Texts(Spec(), edits))); }
+// Whole runs: the report of the worked sections, or the check that stops
+// the run with RESULTS shown and empty.
+class Veltra9Runs : public testing::TestWithParam<RunCase> {};
 
-// Whole reports: RESULTS shown and cleared, the description, twelve
-// property lines, then the warnings (none here).
-struct Report {
-  const char* name;
-  Edits edits;
-  std::vector<std::string> lines;
-};
-
-void PrintTo(const Report& c, std::ostream* os) { *os << c.name; }
-
-class Veltra9Report : public testing::TestWithParam<Report> {};
-
-TEST_P(Veltra9Report, ListsTheSection) {
-  EXPECT_EQ(RunWith(GetParam().edits), Concat({"show", "clear"}, AsLines(GetParam().lines)));
-}
+TEST_P(Veltra9Runs, Effects) { ExpectRun(Spec(), GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
-    Worked, Veltra9Report,
-    testing::Values(
-        Report{"TwoAnglesWithoutPlates",
-               {},
-               {"SECTION1:2L 6", "ATOT= 13.82cm^2", "Ix= 72cm^4", "Iy= 65cm^4", "Sx= 17cm^3", "Sy= 16cm^3",
-                "rx= 2.29cm", "ry= 2.17cm", "Avx= 8.43cm^2", "Avy= 8.43cm^2", "Zx= 29cm^3", "Zy= 29cm^3",
-                "J= 1.6cm^4"}},
-        // B1 equal to b is allowed. The plates' outer corners reach 4.55 cm
-        // from x and 5.55 cm from y, past the leg tips (4.2) and the heels
-        // (5.2): Sx and Sy divide by them.
-        Report{"FourPlatesAsWideAsTheLegs",
-               {{2, "20"}, {3, "60"}, {4, "10"}},
-               {"SECTION1:2L 6+4PL 6* 1cm AS PL1", "ATOT= 37.82cm^2", "Ix= 213cm^4", "Iy= 395cm^4", "Sx= 47cm^3",
-                "Sy= 71cm^3", "rx= 2.37cm", "ry= 3.23cm", "Avx= 23.07cm^2", "Avy= 23.07cm^2", "Zx= 79cm^3",
-                "Zy= 117cm^3", "J= 9.6cm^4"}},
-        // Plates that stay inside the tips and heels leave the divisors.
-        Report{"SmallPlatesInsideTheTips",
-               {{3, "10"}, {4, "5"}, {11, "S"}},
-               {"S:2L 6+4PL 1* 0.5cm AS PL1", "ATOT= 15.82cm^2", "Ix= 81cm^4", "Iy= 74cm^4", "Sx= 19cm^3",
-                "Sy= 18cm^3", "rx= 2.26cm", "ry= 2.17cm", "Avx= 9.65cm^2", "Avy= 9.65cm^2", "Zx= 33cm^3",
-                "Zy= 33cm^3", "J= 1.8cm^4"}},
-        // The largest angle with plates as wide as its legs: their corners
-        // reach 8.82 cm, past the tips' 8.4.
-        Report{"L120WithPlatesAsWideAsTheLegs",
-               {{1, "L120*120*12"}, {3, "120"}, {4, "12"}},
-               {"SECTION1:2L 12+4PL 12* 1.2cm AS PL1", "ATOT= 112.68cm^2", "Ix= 2516cm^4", "Iy= 2382cm^4",
-                "Sx= 285cm^3", "Sy= 270cm^3", "rx= 4.73cm", "ry= 4.6cm", "Avx= 68.73cm^2", "Avy= 68.73cm^2",
-                "Zx= 472cm^3", "Zy= 472cm^3", "J= 53.9cm^4"}}),
-    [](const testing::TestParamInfo<Report>& i) { return std::string(i.param.name); });
+    Worked, Veltra9Runs,
+    testing::Values(RunCase{"TwoAnglesWithoutPlates",
+                            {},
+                            AsLines({"SECTION1:2L 6", "ATOT= 13.82cm^2", "Ix= 72cm^4", "Iy= 65cm^4", "Sx= 17cm^3",
+                                     "Sy= 16cm^3", "rx= 2.29cm", "ry= 2.17cm", "Avx= 8.43cm^2", "Avy= 8.43cm^2",
+                                     "Zx= 29cm^3", "Zy= 29cm^3", "J= 1.6cm^4"})},
+                    // B1 equal to b is allowed. The plates' outer corners reach 4.55 cm
+                    // from x and 5.55 cm from y, past the leg tips (4.2) and the heels
+                    // (5.2): Sx and Sy divide by them.
+                    RunCase{"FourPlatesAsWideAsTheLegs",
+                            {{2, "20"}, {3, "60"}, {4, "10"}},
+                            AsLines({"SECTION1:2L 6+4PL 6* 1cm AS PL1", "ATOT= 37.82cm^2", "Ix= 213cm^4", "Iy= 395cm^4",
+                                     "Sx= 47cm^3", "Sy= 71cm^3", "rx= 2.37cm", "ry= 3.23cm", "Avx= 23.07cm^2",
+                                     "Avy= 23.07cm^2", "Zx= 79cm^3", "Zy= 117cm^3", "J= 9.6cm^4"})},
+                    // Plates that stay inside the tips and heels leave the divisors.
+                    RunCase{"SmallPlatesInsideTheTips",
+                            {{3, "10"}, {4, "5"}, {11, "S"}},
+                            AsLines({"S:2L 6+4PL 1* 0.5cm AS PL1", "ATOT= 15.82cm^2", "Ix= 81cm^4", "Iy= 74cm^4",
+                                     "Sx= 19cm^3", "Sy= 18cm^3", "rx= 2.26cm", "ry= 2.17cm", "Avx= 9.65cm^2",
+                                     "Avy= 9.65cm^2", "Zx= 33cm^3", "Zy= 33cm^3", "J= 1.8cm^4"})},
+                    // The largest angle with plates as wide as its legs: their corners
+                    // reach 8.82 cm, past the tips' 8.4.
+                    RunCase{
+                        "L120WithPlatesAsWideAsTheLegs",
+                        {{1, "L120*120*12"}, {3, "120"}, {4, "12"}},
+                        AsLines({"SECTION1:2L 12+4PL 12* 1.2cm AS PL1", "ATOT= 112.68cm^2", "Ix= 2516cm^4",
+                                 "Iy= 2382cm^4", "Sx= 285cm^3", "Sy= 270cm^3", "rx= 4.73cm", "ry= 4.6cm",
+                                 "Avx= 68.73cm^2", "Avy= 68.73cm^2", "Zx= 472cm^3", "Zy= 472cm^3", "J= 53.9cm^4"})}),
+    RunCaseName);
 
 // A plate counts for the moduli only when both its sizes are there: a wide
 // plate without thickness leaves Sx and Sy as the angles give them.
@@ -86,40 +75,29 @@ const char* kB1Message =
 
 // The checks before the computation; each ends the run with RESULTS shown
 // and empty.
-struct Stop {
-  const char* name;
-  Edits edits;
-  std::vector<std::string> effects;  // after "show", "clear"
-};
-
-void PrintTo(const Stop& c, std::ostream* os) { *os << c.name; }
-
-class Veltra9Stops : public testing::TestWithParam<Stop> {};
-
-TEST_P(Veltra9Stops, WithItsMessage) {
-  EXPECT_EQ(RunWith(GetParam().edits), Concat({"show", "clear"}, GetParam().effects));
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Checks, Veltra9Stops,
+    Checks, Veltra9Runs,
     testing::Values(
-        Stop{"B1SmallerThanE", {{2, "100"}, {3, "50"}}, {kB1Message, "focus:3", "set:3=100"}},
-        Stop{"B1TakesEsTextAsTyped", {{2, " 100.0 mm"}, {3, "50"}}, {kB1Message, "focus:3", "set:3= 100.0 mm"}},
-        Stop{"NegativeB1BelowNegativeE", {{2, "-10"}, {3, "-20"}, {4, "5"}}, {kB1Message, "focus:3", "set:3=-10"}},
+        RunCase{"B1SmallerThanE", {{2, "100"}, {3, "50"}}, {kB1Message, "focus:3", "set:3=100"}},
+        RunCase{"B1TakesEsTextAsTyped", {{2, " 100.0 mm"}, {3, "50"}}, {kB1Message, "focus:3", "set:3= 100.0 mm"}},
+        RunCase{"NegativeB1BelowNegativeE", {{2, "-10"}, {3, "-20"}, {4, "5"}}, {kB1Message, "focus:3", "set:3=-10"}},
         // A designation that is not in the table (from an opened file) is
         // reported first, in the same style, with the focus on its box.
-        Stop{"DesignationNotInTheTable",
-             {{1, "L60*60*6 "}, {2, "100"}, {3, "50"}},
-             {"msg[ERRORE BOX]:" + NotInTableMessage("L60*60*6 "), "focus:1"}},
-        Stop{"EmptyDesignation", {{1, ""}}, {"msg[ERRORE BOX]:" + NotInTableMessage(""), "focus:1"}},
-        Stop{"OptionCaptionIsNotTheKey", {{1, "L120*120*1.2"}}, {"msg[ERRORE BOX]:" + NotInTableMessage("L120*120*1.2"), "focus:1"}},
+        RunCase{"DesignationNotInTheTable",
+                {{1, "L60*60*6 "}, {2, "100"}, {3, "50"}},
+                {"msg[ERRORE BOX]:" + NotInTableMessage("L60*60*6 "), "focus:1"}},
+        RunCase{"EmptyDesignation", {{1, ""}}, {"msg[ERRORE BOX]:" + NotInTableMessage(""), "focus:1"}},
+        RunCase{"OptionCaptionIsNotTheKey",
+                {{1, "L120*120*1.2"}},
+                {"msg[ERRORE BOX]:" + NotInTableMessage("L120*120*1.2"), "focus:1"}},
         // Results that cannot be computed: E/2 + 0.7·b is zero, so Sy has
         // no divisor; plates of negative area cancel the angles' ATOT.
-        Stop{"HeelsOnTheAxis", {{2, "-84"}}, {std::string("msg[ERRORE BOX]:") + kCannotCompute}},
-        Stop{"NoArea", {{3, "-10"}, {4, "34.55"}, {2, "-100"}}, {std::string("msg[ERRORE BOX]:") + kCannotCompute}},
-        Stop{"SizesBeyondTheLargestDouble", {{3, std::string(400, '9')}, {4, "10"}},
-             {std::string("msg[ERRORE BOX]:") + kCannotCompute}}),
-    [](const testing::TestParamInfo<Stop>& i) { return std::string(i.param.name); });
+        RunCase{"HeelsOnTheAxis", {{2, "-84"}}, {std::string("msg[ERRORE BOX]:") + kCannotCompute}},
+        RunCase{"NoArea", {{3, "-10"}, {4, "34.55"}, {2, "-100"}}, {std::string("msg[ERRORE BOX]:") + kCannotCompute}},
+        RunCase{"SizesBeyondTheLargestDouble",
+                {{3, std::string(400, '9')}, {4, "10"}},
+                {std::string("msg[ERRORE BOX]:") + kCannotCompute}}),
+    RunCaseName);
 
 // B1 equal to E passes, within the shared tolerance; an empty B1 passes.
 TEST(Veltra9Run, B1EqualToEOrEmptyPasses) {
@@ -139,50 +117,50 @@ TEST(Veltra9Run, WrittenBackB1PassesTheNextRun) {
 
 // The warnings after the report: each in a box titled "Veltra", then its
 // line.
-struct Warned9 {
-  const char* name;
-  Edits edits;
-  std::string description;
-  std::vector<std::string> tail;
-};
+class Veltra9Warnings : public testing::TestWithParam<RunCase> {};
 
-void PrintTo(const Warned9& c, std::ostream* os) { *os << c.name; }
-
-class Veltra9Warnings : public testing::TestWithParam<Warned9> {};
-
-TEST_P(Veltra9Warnings, FollowTheReport) {
-  const std::vector<std::string> got = RunWith(GetParam().edits);
-  ASSERT_GE(got.size(), 15u);
-  EXPECT_EQ(got[2], "line:" + GetParam().description);
-  EXPECT_EQ(got[14].rfind("line:J=", 0), 0u);
-  EXPECT_EQ(std::vector<std::string>(got.begin() + 15, got.end()), GetParam().tail);
-}
+TEST_P(Veltra9Warnings, FollowTheReport) { ExpectAfterReport(Spec(), GetParam()); }
 
 const std::string kB1Data = "WARNING!! NOT ACCEPTABLE DATA FOR B1";
 const std::string kT1Data = "WARNING!! NOT ACCEPTABLE DATA FOR t1";
-const std::string kWiderThanLeg =
-    "WARNING!! NOT ACCEPTABLE DATA FOR B1;B1 MUST BE LESS OR EQUALL TO WIDTH OF ANGLE";
+const std::string kWiderThanLeg = "WARNING!! NOT ACCEPTABLE DATA FOR B1;B1 MUST BE LESS OR EQUALL TO WIDTH OF ANGLE";
 
 INSTANTIATE_TEST_SUITE_P(
     Plates, Veltra9Warnings,
     testing::Values(
-        Warned9{"WiderThanTheLeg", {{3, "70"}, {4, "10"}}, "SECTION1:2L 6+4PL 7* 1cm AS PL1", Warned("Veltra", {kWiderThanLeg})},
-        Warned9{"WidthWithoutThickness", {{3, "50"}}, "SECTION1:2L 6", Warned("Veltra", {kT1Data})},
-        Warned9{"ThicknessWithoutWidth", {{4, "5"}}, "SECTION1:2L 6+4PL 0* 0.5cm AS PL1", Warned("Veltra", {kB1Data})},
-        Warned9{"NegativeThickness",
+        RunCase{"WiderThanTheLeg", {{3, "70"}, {4, "10"}}, Warned("Veltra", {kWiderThanLeg})},
+        RunCase{"WidthWithoutThickness", {{3, "50"}}, Warned("Veltra", {kT1Data})},
+        RunCase{"ThicknessWithoutWidth", {{4, "5"}}, Warned("Veltra", {kB1Data})},
+        RunCase{"NegativeThickness",
                 {{3, "50"}, {4, "-5"}},
-                "SECTION1:2L 6+4PL 5*-0.5cm AS PL1",
                 {"msg[Veltra]:" + kT1Data, "line:WARNING!! NOT ACCEPTABLE DATA FOR T1"}},
-        Warned9{"NegativeWidthAboveNegativeE", {{2, "-100"}, {3, "-50"}, {4, "5"}}, "SECTION1:2L 6+4PL-5* 0.5cm AS PL1",
-                Warned("Veltra", {kB1Data})},
-        Warned9{"Slender", {{3, "42"}, {4, "1"}}, "SECTION1:2L 6+4PL 4.2* 0.1cm AS PL1",
-                Warned("Veltra", {"WARNING!! B1/t1>41"})},
+        RunCase{"NegativeWidthAboveNegativeE", {{2, "-100"}, {3, "-50"}, {4, "5"}}, Warned("Veltra", {kB1Data})},
+        RunCase{"Slender", {{3, "42"}, {4, "1"}}, Warned("Veltra", {"WARNING!! B1/t1>41"})},
         // 4.1 / 0.1 is 41 but for rounding: no warning. Nor for B1 equal to b.
-        Warned9{"RatioOfExactly41", {{3, "41"}, {4, "1"}}, "SECTION1:2L 6+4PL 4.1* 0.1cm AS PL1", {}},
-        Warned9{"AsWideAsTheLeg", {{3, "60.0000000000001"}, {4, "10"}}, "SECTION1:2L 6+4PL 6.00000000000001* 1cm AS PL1", {}},
-        Warned9{"SlenderAndWiderThanTheLeg", {{3, "82"}, {4, "1"}}, "SECTION1:2L 6+4PL 8.2* 0.1cm AS PL1",
+        RunCase{"RatioOfExactly41", {{3, "41"}, {4, "1"}}, {}},
+        RunCase{"AsWideAsTheLeg", {{3, "60.0000000000001"}, {4, "10"}}, {}},
+        RunCase{"SlenderAndWiderThanTheLeg",
+                {{3, "82"}, {4, "1"}},
                 Warned("Veltra", {"WARNING!! B1/t1>41", kWiderThanLeg})}),
-    [](const testing::TestParamInfo<Warned9>& i) { return std::string(i.param.name); });
+    RunCaseName);
+
+// The plates' part of the description needs a thickness; their sizes are
+// listed in cm as read.
+TEST(Veltra9Run, DescriptionOfThePlates) {
+  struct Case {
+    Edits edits;
+    std::string description;
+  };
+  const Case cases[] = {
+      {{{3, "50"}}, "SECTION1:2L 6"},
+      {{{4, "5"}}, "SECTION1:2L 6+4PL 0* 0.5cm AS PL1"},
+      {{{3, "50"}, {4, "-5"}}, "SECTION1:2L 6+4PL 5*-0.5cm AS PL1"},
+      {{{2, "-100"}, {3, "-50"}, {4, "5"}}, "SECTION1:2L 6+4PL-5* 0.5cm AS PL1"},
+      {{{3, "60.0000000000001"}, {4, "10"}}, "SECTION1:2L 6+4PL 6.00000000000001* 1cm AS PL1"},
+      {{{1, "L80*80*8"}, {3, "8 0"}, {4, "10"}, {11, ""}}, ":2L 8+4PL 0.8* 1cm AS PL1"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Lines(Spec().run(Texts(Spec(), c.edits))).at(0), c.description);
+}
 
 // ---- SHOW SHAPE ----
 
@@ -208,7 +186,8 @@ TEST(Veltra9Shape, AnglesInBlueLinesThenFourPlatesInRed) {
     double x, y, sx, sy;
   };
   const double in = 1 + 2.1 + 0.42;
-  const Plate plates[] = {{50 - in, 52.1, -1, +1}, {50 - in, 47.9, -1, -1}, {50 + in, 47.9, +1, -1}, {50 + in, 52.1, +1, +1}};
+  const Plate plates[] = {
+      {50 - in, 52.1, -1, +1}, {50 - in, 47.9, -1, -1}, {50 + in, 47.9, +1, -1}, {50 + in, 52.1, +1, +1}};
   for (int k = 0; k < 4; ++k) {
     SCOPED_TRACE("plate " + std::to_string(k + 1));
     const Primitive& edge = d.items[12 + 4 * k + 3];
