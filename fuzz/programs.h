@@ -10,4 +10,6 @@
   X(Veltra1, TwoIpeProgram)               \
   X(Veltra2, ThreeIpeProgram)             \
   X(Veltra3, HSectionProgram)             \
-  X(Veltra13, CruciformProgram)
+  X(Veltra13, CruciformProgram)           \
+  X(Veltra9, AnglesFourPlatesProgram)     \
+  X(Veltra8, AnglesOnPlateProgram)
