@@ -15,12 +15,6 @@ using namespace veltra::window_test;
 class Veltra12Windows : public QObject, ProgramWindow {
   Q_OBJECT
 
-  void OpenPicker() {
-    button(&form1(), "SelectButton")->click();
-    QVERIFY(dialog()->isVisible());
-    QVERIFY(!form1().isEnabled());
-  }
-
  private slots:
   void init() { QVERIFY(Start(FourAngleProgram())); }
   void cleanup() { Stop(); }
@@ -50,7 +44,7 @@ class Veltra12Windows : public QObject, ProgramWindow {
   }
 
   void pickL120WithOkThenRun() {
-    OpenPicker();
+    OpenPicker("SelectButton");
     SaveRender(dialog(), "veltra12_dialog");
     option(5)->click();
     button(dialog(), "OKButton")->click();
@@ -87,33 +81,33 @@ class Veltra12Windows : public QObject, ProgramWindow {
   }
 
   void okWithoutTouchingTheOptionsWritesL70() {
-    OpenPicker();
+    OpenPicker("SelectButton");
     button(dialog(), "OKButton")->click();
     QCOMPARE(box(2)->text(), QString("L70*70*7"));
   }
 
   void cancelAndTheCloseBoxKeepTheBoxAndTheSelection() {
-    OpenPicker();
+    OpenPicker("SelectButton");
     option(4)->click();
     button(dialog(), "CancelButton")->click();
     QVERIFY(!dialog()->isVisible());
     QVERIFY(form1().isEnabled());
     QCOMPARE(box(2)->text(), QString("L60*60*6"));
-    OpenPicker();
+    OpenPicker("SelectButton");
     QVERIFY(option(4)->isChecked());
     option(3)->click();
     dialog()->close();
     QVERIFY(!dialog()->isVisible());
     QVERIFY(form1().isEnabled());
     QCOMPARE(box(2)->text(), QString("L60*60*6"));
-    OpenPicker();
+    OpenPicker("SelectButton");
     QVERIFY(option(3)->isChecked());
     button(dialog(), "OKButton")->click();
     QCOMPARE(box(2)->text(), QString("L90*90*9"));
   }
 
   void viewPropertiesListsEighteenLinesAndLeavesTheBox() {
-    OpenPicker();
+    OpenPicker("SelectButton");
     option(5)->click();
     button(dialog(), "Command1")->click();
     QVERIFY(form2()->isVisible());
@@ -169,7 +163,7 @@ class Veltra12Windows : public QObject, ProgramWindow {
   }
 
   void newClearsSaveEvenOnNoAndRestoresTheDefaultsOnYes() {
-    OpenPicker();
+    OpenPicker("SelectButton");
     option(5)->click();
     button(dialog(), "OKButton")->click();
     Type({{1, "B7"}, {3, "300"}, {5, "100"}, {6, "8"}});
@@ -196,7 +190,7 @@ class Veltra12Windows : public QObject, ProgramWindow {
     QVERIFY(!results()->isVisible());
     QCOMPARE(results()->count(), 0);
     // The picker keeps its own selection.
-    OpenPicker();
+    OpenPicker("SelectButton");
     QVERIFY(option(5)->isChecked());
     button(dialog(), "CancelButton")->click();
   }
@@ -224,7 +218,7 @@ class Veltra12Windows : public QObject, ProgramWindow {
   }
 
   void saveAndReopenNameFirst() {
-    OpenPicker();
+    OpenPicker("SelectButton");
     option(2)->click();
     button(dialog(), "OKButton")->click();
     Type({{1, "BOX"}, {3, "200"}, {4, "300"}, {5, "100"}, {6, "10"}, {7, "200"}, {8, "8"}});
@@ -247,7 +241,7 @@ class Veltra12Windows : public QObject, ProgramWindow {
     QCOMPARE(results()->item(0)->text(), QString("BOX:4*L80*80*8+2PL 10* 1AS HPL+2PL 20* 0.8AS VPL"));
     QVERIFY(saveFlag());
     // The picker's selection is not taken from the file.
-    OpenPicker();
+    OpenPicker("SelectButton");
     QVERIFY(option(2)->isChecked());
     button(dialog(), "CancelButton")->click();
   }
@@ -269,7 +263,7 @@ class Veltra12Windows : public QObject, ProgramWindow {
     button(&form1(), "show")->click();
     QCOMPARE(app->form4().drawing().items.size(), size_t(12));
     // The picker mends it.
-    OpenPicker();
+    OpenPicker("SelectButton");
     button(dialog(), "OKButton")->click();
     QCOMPARE(box(2)->text(), QString("L70*70*7"));
     button(&form1(), "RUN")->click();
