@@ -11,5 +11,6 @@
   X(Veltra2, ThreeIpeProgram)             \
   X(Veltra3, HSectionProgram)             \
   X(Veltra13, CruciformProgram)           \
+  X(Veltra12, FourAngleProgram)           \
   X(Veltra9, AnglesFourPlatesProgram)     \
   X(Veltra8, AnglesOnPlateProgram)

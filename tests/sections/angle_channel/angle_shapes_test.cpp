@@ -40,32 +40,31 @@ void ExpectLines(const Drawing& d, const std::vector<std::array<double, 4>>& end
   }
 }
 
-// L60*60*6 at (50, 50): b = 6, t = 0.6, so c(b - t) = 3.78, c·t = 0.42,
-// c·b = 4.2, c(t + b) = 4.62: the heel at 50 - 4.62 = 45.38, the inner
-// corner at 45.38 + 0.6/0.7, both leg tips ending on x = 50.
-TEST(TurnedAngle, L60OpensTowardPlusXWithItsHeelAt45_38) {
-  const double inner = 45.38 + 0.6 / 0.7;
-  ExpectLines(Drawn(turned_angle::LSHAPE1, "L60*60*6", 50, 50), {
-                                                                   {50, 46.22, 49.58, 45.8},
-                                                                   {49.58, 45.8, 45.38, 50},
-                                                                   {45.38, 50, 49.58, 54.2},
-                                                                   {49.58, 54.2, 50, 53.78},
-                                                                   {50, 53.78, inner, 50},
-                                                                   {inner, 50, 50, 46.22},
-                                                               });
-  EXPECT_NEAR(inner, 46.237, 0.0005);
-}
-
-TEST(TurnedAngle, L60MirroredOpensTowardMinusX) {
-  const double inner = 64.62 - 0.6 / 0.7;
-  ExpectLines(Drawn(turned_angle::LSHAPE2, "L60*60*6", 60, 50), {
-                                                                   {60, 46.22, 60.42, 45.8},
-                                                                   {60.42, 45.8, 64.62, 50},
-                                                                   {64.62, 50, 60.42, 54.2},
-                                                                   {60.42, 54.2, 60, 53.78},
-                                                                   {60, 53.78, inner, 50},
-                                                                   {inner, 50, 60, 46.22},
-                                                               });
+// L60*60*6: b = 6, t = 0.6, so c(b - t) = 3.78, c·t = 0.42, c·b = 4.2 and
+// c(t + b) = 4.62. LSHAPE1 at (50, 50) has its heel at 50 - 4.62 = 45.38
+// and its inner corner at 45.38 + 0.6/0.7 (about 46.237); both leg tips end
+// on x = 50. LSHAPE2 at (60, 50) is its mirror image about x = 60.
+TEST(TurnedAngle, L60EitherWay) {
+  struct Case {
+    const char* method;
+    Method m;
+    double x, heel, face, inner;
+  };
+  const Case cases[] = {
+      {"LSHAPE1", turned_angle::LSHAPE1, 50, 45.38, 49.58, 45.38 + 0.6 / 0.7},
+      {"LSHAPE2", turned_angle::LSHAPE2, 60, 64.62, 60.42, 64.62 - 0.6 / 0.7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.method);
+    ExpectLines(Drawn(c.m, "L60*60*6", c.x, 50), {
+                                                     {c.x, 46.22, c.face, 45.8},      // lower leg's tip
+                                                     {c.face, 45.8, c.heel, 50},      // its outer face
+                                                     {c.heel, 50, c.face, 54.2},      // upper leg's outer face
+                                                     {c.face, 54.2, c.x, 53.78},      // its tip
+                                                     {c.x, 53.78, c.inner, 50},       // its inner face
+                                                     {c.inner, 50, c.x, 46.22},       // lower leg's inner face
+                                                 });
+  }
 }
 
 // The four corners of the default 12 by 12 cm square: each angle reaches
