@@ -154,8 +154,8 @@ ProgramSpec TwoIpeProgram() {
   s.window = {60, 675, 11400, 8820};
 
   // Labels right-aligned at x 6360, boxes at x 9240, "mm" at x 10200.
-  InputColumn column{.labelLeft = 6360, .labelWidth = 2775, .boxLeft = 9240, .boxWidth = 855, .unitLeft = 10200,
-                     .unitWidth = 465, .labelAlign = Align::Right, .labelHeight = 285};
+  const InputColumn column{.labelLeft = 6360, .labelWidth = 2775, .boxLeft = 9240, .boxWidth = 855, .unitLeft = 10200,
+                           .unitWidth = 465, .labelAlign = Align::Right, .labelHeight = 285};
   InputColumn nameRow = column;
   nameRow.labelWidth = 2655;
   nameRow.labelHeight = 255;
