@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -76,6 +77,18 @@ inline std::vector<std::string> Warned(const std::string& title, const std::vect
     out.push_back("line:" + t);
   }
   return out;
+}
+
+// The listed lines with the labels of `expected` ("Sy=" of "Sy= 299cm^3"),
+// each compared with its expected text.
+inline void ExpectListedLines(const Effects& effects, const std::vector<std::string>& expected) {
+  const std::vector<std::string> lines = Lines(effects);
+  for (const std::string& want : expected) {
+    const std::string label = want.substr(0, want.find('=') + 1);
+    auto found = std::find_if(lines.begin(), lines.end(),
+                              [&label](const std::string& line) { return line.rfind(label, 0) == 0; });
+    EXPECT_EQ(found == lines.end() ? "(no " + label + " line)" : *found, want);
+  }
 }
 
 // A run's description lines (before the first property line) and the
