@@ -36,11 +36,6 @@ const std::vector<std::string> kStartReport = {
 const Edits kAllPlates = {{4, "300"}, {5, "10"},  {6, "140"},  {7, "10"},  {8, "120"},
                           {9, "10"},  {10, "120"}, {11, "10"}, {12, "120"}, {13, "10"}};
 
-Edits With(Edits base, const Edits& more) {
-  base.insert(base.end(), more.begin(), more.end());
-  return base;
-}
-
 TEST(Veltra2Run, StartTextsListThirteenLinesAndNoWarning) {
   EXPECT_EQ(RunWith({}), Concat({"show", "clear"}, AsLines(kStartReport)));
 }
