@@ -46,8 +46,7 @@ bool CheckNoNegativePlate(Run& run, const Plates& p) {
 
 double SyDivisor(const Plates& p, std::initializer_list<FibreFace> webFaces) {
   // A cover plate's width counts even without its thickness.
-  const double flanges =
-      FarthestFibre(p.B1 / 2, {{p.B4 / 2, p.B4 != 0}, {p.B3 / 2}, {p.B6 / 2, p.B6 != 0}});
+  const double flanges = FarthestFibre(p.B1 / 2, {{p.B4 / 2, p.B4 != 0}, {p.B3 / 2}, {p.B6 / 2, p.B6 != 0}});
   return FarthestFibre(flanges, webFaces);
 }
 
