@@ -52,8 +52,10 @@ Effects BoxRun(const Boxes& boxes) {
           t6 * pow(B6, 3)) / 12 +
          2 * B2 * t2 * pow(D, 2) / 4 + 2 * B5 * t5 * pow(D / 2 + t2 / 2 + t5 / 2, 2);
   // The webs, and the WPL2 pair outside them, can reach beyond the widest
-  // horizontal plate.
-  s.Sy = s.Iy / plate::SyDivisor(p, {{D / 2 + t2 / 2}, PlateFace(D / 2 + t2 / 2 + t5, B5, t5)});
+  // horizontal plate. Iy places them on either side at the distance D/2 takes
+  // (a D typed negative too), so their faces are measured from there.
+  const double web = std::fabs(D / 2), wpl2 = std::fabs(D / 2 + t2 / 2 + t5 / 2);
+  s.Sy = s.Iy / plate::SyDivisor(p, {{web + t2 / 2}, PlateFace(wpl2 + t5 / 2, B5, t5)});
   s.Sxtop = s.Ix / (H - Y);
   s.Sxbot = s.Ix / Y;
   s.rx = pow(s.Ix / s.A, 0.5);
