@@ -10,9 +10,8 @@ namespace veltra {
 Answer DialogPrompter::Ask(QWidget* parent, const QString& text, const QString& title, Buttons buttons) {
   QMessageBox box(QMessageBox::NoIcon, title, text,
                   buttons == Buttons::YesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok);
-  // Not a child of the caller's window, which may be disabled (a child of a
-  // disabled window is disabled too, and could not be answered), but kept
-  // above the window the user is in, or else above the caller's.
+  // Above the window the user is in (the file dialog when its OK speaks,
+  // Form1 when one of its commands does), or else the caller's.
   QWidget* owner = QApplication::activeWindow();
   if (!owner || !owner->isVisible()) owner = parent ? parent->window() : nullptr;
   KeepAbove(&box, owner);
