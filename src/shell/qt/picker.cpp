@@ -113,6 +113,7 @@ void PickerDialog::Open(const PickerButtonSpec& button) {
 }
 
 std::string PickerDialog::Checked() const {
+  // The options are read in index order; the last checked one wins.
   std::string designation;
   for (std::size_t k = 0; k < options_.size(); ++k)
     if (options_[k]->isChecked()) designation = spec_.options[k].designation;
@@ -120,8 +121,9 @@ std::string PickerDialog::Checked() const {
 }
 
 std::string PickerDialog::selected() const {
-  std::string designation = Checked();
-  return designation.empty() ? picked_ : designation;
+  for (QRadioButton* r : options_)
+    if (r->isChecked()) return Checked();
+  return picked_;
 }
 
 int PickerDialog::Target() const {
