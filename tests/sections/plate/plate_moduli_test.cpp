@@ -45,6 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
         ListedCase{"BoxWPL2WithoutHeight", Box, {{11, "6"}}, {"Sy= 299cm^3"}},
         ListedCase{"BoxWiderFlangePlates", Box, {{2, "170"}, {6, "170"}}, {"Sy= 308cm^3"}},  // 2620.5 / 8.5
         ListedCase{"BoxWidestCoverPlate", Box, kBoxEveryPlate, {"Sy= 502cm^3"}},             // 5520.6 / 11
+        // A D typed negative places the webs 7.5 cm from the axis all the same.
+        ListedCase{"BoxNegativeD", Box, {{15, "-150"}}, {"Sy= 299cm^3"}},
 
         ListedCase{"ISectionFlangePlates", ISection, {}, {"Sy= 75cm^3"}},
         ListedCase{"ISectionWeb", ISection, kNarrowFlanges, {"Sy= 30cm^3"}},  // 45.288 / 1.5
