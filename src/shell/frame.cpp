@@ -7,7 +7,7 @@ namespace veltra {
 
 void AddBoxRow(ProgramSpec& spec, const InputColumn& column, int number, int top, const std::string& name,
                const std::string& start, const std::string& unit) {
-  const int width = number == 1 && column.nameBoxWidth > 0 ? column.nameBoxWidth : column.boxWidth;
+  const int width = number == column.nameBox && column.nameBoxWidth > 0 ? column.nameBoxWidth : column.boxWidth;
   const int labelHeight = column.labelHeight > 0 ? column.labelHeight : column.rowHeight;
   spec.boxes.push_back({number, {column.boxLeft, top, width, column.rowHeight}, start, name, column.boxAlign});
   if (!unit.empty())

@@ -60,8 +60,14 @@ Effects TwoIpeRN(const Boxes& boxes) {
               2 * (B2 * t2 * pow(D / 2 + bf / 2 + t2 / 2, 2) + B3 * t3 * pow(D / 2 + tw / 2 + t3 / 2, 2) +
                    B4 * t4 * pow(D / 2 - tw / 2 - t4 / 2, 2)) +
               2 * Ap * pow(D, 2) / 4;
-  double SX = Ix / (H / 2 + t1);
-  double SY = Iy / (D / 2 + bf / 2 + t2);
+  // The moduli divide by the farthest fibre: the outer faces of FPL and
+  // WPL1 (also without the plates), the profiles themselves, and any web or
+  // flange plate that reaches beyond them.
+  double SX = Ix / FarthestFibre(H / 2 + t1, {{H / 2}, PlateFace(B2 / 2, B2, t2), PlateFace(B3 / 2, B3, t3),
+                                              PlateFace(B4 / 2, B4, t4)});
+  double SY = Iy / FarthestFibre(D / 2 + bf / 2 + t2,
+                                 {{D / 2 + bf / 2}, PlateFace(B1 / 2, B1, t1), PlateFace(D / 2 + tw / 2 + t3, B3, t3),
+                                  PlateFace(std::fabs(D / 2 - tw / 2 - t4 / 2) + t4 / 2, B4, t4)});
   double rx = pow(Ix / A, 0.5);
   double ry = pow(Iy / A, 0.5);
   double AVX = 2 * Avxp + 2 * B1 * t1;
@@ -155,11 +161,12 @@ ProgramSpec TwoIpeProgram() {
 
   // Labels right-aligned at x 6360, boxes at x 9240, "mm" at x 10200.
   const InputColumn column{.labelLeft = 6360, .labelWidth = 2775, .boxLeft = 9240, .boxWidth = 855, .unitLeft = 10200,
-                           .unitWidth = 465, .labelAlign = Align::Right, .labelHeight = 285};
+                           .unitWidth = 465, .nameBoxWidth = 1575, .labelAlign = Align::Right, .nameBox = kName,
+                           .labelHeight = 285};
+  // The name's label is shorter and narrower, D's wider.
   InputColumn nameRow = column;
   nameRow.labelWidth = 2655;
   nameRow.labelHeight = 255;
-  nameRow.boxWidth = 1575;
   InputColumn dRow = column;
   dRow.labelWidth = 2805;
   AddInputRow(s, nameRow, kName, 120, "SECTIONNAME:", "SECTION1", "");
