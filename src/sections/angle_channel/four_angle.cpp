@@ -103,10 +103,8 @@ Effects FourAngleRun(const Boxes& boxes) {
   // The elastic moduli take the farthest fibre: the outer face of a plate
   // pair, the backs of the angles, or the ends of the other plate pair
   // where that pair reaches farther (a plate counts when it has both sizes).
-  double farY = Y / 2 + t1, farX = X / 2 + t2;
-  if (B2 != 0 && t2 != 0) farY = std::max(farY, B2 / 2);
-  if (B1 != 0 && t1 != 0) farX = std::max(farX, B1 / 2);
-  const double Sx = Ix / farY, Sy = Iy / farX;
+  const double Sx = Ix / FarthestFibre(Y / 2 + t1, {PlateFace(B2 / 2, B2, t2)});
+  const double Sy = Iy / FarthestFibre(X / 2 + t2, {PlateFace(B1 / 2, B1, t1)});
   const double rx = pow(Ix / ATOT, 0.5), ry = pow(Iy / ATOT, 0.5);
   const double Avx = 4 * AvxL + (5.0 / 6) * 2 * B1 * t1;
   const double Avy = 4 * AvyL + (5.0 / 6) * 2 * B2 * t2;
