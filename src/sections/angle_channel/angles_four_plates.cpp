@@ -38,8 +38,8 @@ Effects Veltra9Run(const Boxes& boxes) {
   // plates' outer corners where these reach farther: each plate a B1 by t1
   // rectangle at 45 degrees about its centre.
   const double corner = 0.7 * (std::fabs(B1) + std::fabs(t1)) / 2;
-  const double Sx = Ix / ModulusDistance(0.7 * b, 0.35 * b + corner, B1, t1);
-  const double Sy = Iy / ModulusDistance(E / 2 + 0.7 * b14, std::fabs(E / 2 + 0.35 * b) + corner, B1, t1);
+  const double Sx = Ix / FarthestFibre(0.7 * b, {PlateFace(0.35 * b + corner, B1, t1)});
+  const double Sy = Iy / FarthestFibre(E / 2 + 0.7 * b14, {PlateFace(std::fabs(E / 2 + 0.35 * b) + corner, B1, t1)});
   const double Zpart = 4 * (B1 * t1 + t * (b - t / 2));
 
   const std::vector<Property> properties = {

@@ -30,7 +30,7 @@ Effects Veltra8Run(const Boxes& boxes) {
   const double Iy = 2 * IyL + t1 * pow(B1, 3) / 12 + 2 * A * pow(E / 2 + e, 2);
   // About y the section reaches to the angles' leg ends, or to the plate's
   // edge where the plate is wider.
-  const double Sy = Iy / ModulusDistance(E / 2 + b14, std::fabs(B1) / 2, B1, t1);
+  const double Sy = Iy / FarthestFibre(E / 2 + b14, {PlateFace(std::fabs(B1) / 2, B1, t1)});
   // First moments about the centroid: the plate's as it lies, the angles'
   // as points at their centroids.
   const double Zx = B1 * t1 * (Y - t1 / 2) + 2 * A * std::fabs(Y - e - t1);

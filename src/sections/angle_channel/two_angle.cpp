@@ -10,10 +10,13 @@ const ErrorStyle kErrorStyle{"ERRORE BOX"};
 
 namespace {
 
-// Labels at x 6720 (2415 wide), boxes at x 9240 (1095 wide), unit labels at
-// x 10440 (735 wide); the name box is 1935 wide.
-const InputColumn kColumn{6720, 2415, 9240, 1095, 10440, 735, 315};
-const InputColumn kNameColumn{6720, 2415, 9240, 1935, 10440, 735, 315};
+// Labels at x 6720 (2415 wide), boxes at x 9240 (1095 wide, the name box
+// Text11 1935), unit labels at x 10440 (735 wide).
+InputColumn Column() {
+  InputColumn c{6720, 2415, 9240, 1095, 10440, 735, 315, 1935};
+  c.nameBox = kName;
+  return c;
+}
 
 constexpr const char* kStartProfile = "L60*60*6";
 constexpr const char* kNewProfile = "L80*80*8";
@@ -30,24 +33,17 @@ ProgramSpec Window(const WindowVariant& variant) {
   spec.window = {0, 0, 11400, 8145};
   spec.menus = StandardMenus();
 
-  AddInputRow(spec, kNameColumn, kName, 480, "SECTIONNAME", "SECTION1", "");
+  const InputColumn column = Column();
+  AddInputRow(spec, column, kName, 480, "SECTIONNAME", "SECTION1", "");
   // The designation row: the picker's button stands in the label column.
-  spec.boxes.push_back({kDesignation,
-                        {kColumn.boxLeft, 960, kColumn.boxWidth, kColumn.rowHeight},
-                        kStartProfile,
-                        "L-SEC",
-                        Align::Center,
-                        true});
-  AddInputRow(spec, kColumn, kE, 1440, "E=", "0", "mm");
+  AddBoxRow(spec, column, kDesignation, 960, "L-SEC", kStartProfile, "");
+  spec.boxes.back().locked = true;
+  AddInputRow(spec, column, kE, 1440, "E=", "0", "mm");
   AddGroupLabel(spec, "PL1", {8160, 1920, 1455, 375});
-  AddInputRow(spec, kColumn, kB1, 2400, "WIDTH OF PL1: B1=", "", "mm");
-  AddInputRow(spec, kColumn, kT1, 2760, "THICKNESS OF PL1: t1=", "", "mm");
+  AddInputRow(spec, column, kB1, 2400, "WIDTH OF PL1: B1=", "", "mm");
+  AddInputRow(spec, column, kT1, 2760, "THICKNESS OF PL1: t1=", "", "mm");
 
-  AddButton(spec, Command::ShowShape, {9000, 4440, 1575, 375});
-  AddButton(spec, Command::Run, {6600, 6600, 975, 375});
-  AddButton(spec, Command::New, {7680, 6600, 975, 375});
-  AddButton(spec, Command::Exit, {8760, 6600, 975, 375});
-  AddButton(spec, Command::About, {9840, 6600, 975, 375});
+  AddFrameButtons(spec, {9000, 4440, 1575, 375}, {6600, {6600, 7680, 8760, 9840}});
   spec.results = {120, variant.resultsTop, 5175, variant.resultsHeight};
   spec.saveFlag = {5400, 7200, 1095, 405};
 
@@ -110,10 +106,6 @@ void SketchGap(SketchBuilder& s, double mid, double gap, double from, double top
   s.Line(mid + gap / 2, from, mid + gap / 2, top);
   s.Dimension(mid - gap / 2, top + 8, mid + gap / 2, top + 8);
   s.Text(mid - 4, top + 2, "E");
-}
-
-double ModulusDistance(double divisor, double plateReach, double B1, double t1) {
-  return B1 != 0 && t1 != 0 && Greater(plateReach, divisor) ? plateReach : divisor;
 }
 
 double ViewExtent(double E, double b, double B1) { return ViewExtentOf({E + 2 * b, B1}, 0); }

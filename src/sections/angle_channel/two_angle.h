@@ -71,11 +71,6 @@ void Warning(Run& run, const std::string& message, const std::string& line);
 // mid -+ gap/2, and the dimension between them marked E, 8 pixels below top.
 void SketchGap(SketchBuilder& s, double mid, double gap, double from, double top);
 
-// The distance an elastic modulus divides by: `divisor`, or the distance
-// `plateReach` to the farthest point of PL1 where that is greater and the
-// plate is there (both its sizes non-zero).
-double ModulusDistance(double divisor, double plateReach, double B1, double t1);
-
 // The view extent: 10, or E + 2b where larger, then B1 where larger still;
 // no margin is added.
 double ViewExtent(double E, double b, double B1);

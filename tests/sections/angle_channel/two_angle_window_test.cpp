@@ -1,7 +1,7 @@
 // The one main window of the two-angle programs: what both share (inputs,
 // defaults, NEW, focus ring, picker, file lines) and where they differ
 // (caption, top of RESULTS, file type, property view, orientation of the
-// drawing), every control inside the window.
+// drawing), and the sketch above RESULTS.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -149,24 +149,12 @@ TEST(TwoAngleWindow, ButtonsAndMenus) {
   }
 }
 
-// Every control lies inside the window's client area.
-TEST(TwoAngleWindow, EveryControlInsideTheWindow) {
+// The sketch stands above RESULTS, which would hide it after a RUN (every
+// control inside the window is checked for every program elsewhere).
+TEST(TwoAngleWindow, SketchAboveResults) {
   for (const Variant& v : Variants()) {
     const ProgramSpec& s = v.spec;
-    auto inside = [&](const std::string& what, const Rect& r) {
-      EXPECT_GE(r.x, 0) << v.name << " " << what;
-      EXPECT_GE(r.y, 0) << v.name << " " << what;
-      EXPECT_LE(r.x + r.w, s.window.w) << v.name << " " << what;
-      EXPECT_LE(r.y + r.h, s.window.h) << v.name << " " << what;
-    };
-    for (const TextBoxSpec& b : s.boxes) inside("Text" + std::to_string(b.number), b.rect);
-    for (const LabelSpec& l : s.labels) inside(l.caption, l.rect);
-    for (const ButtonSpec& b : s.buttons) inside(b.name, b.rect);
-    for (const PickerButtonSpec& b : s.picker->buttons) inside(b.name, b.rect);
-    inside("RESULTS", s.results);
-    inside("SAVE", s.saveFlag);
-    inside("sketch", {s.sketch.origin.x, s.sketch.origin.y, s.sketch.width * 15, s.sketch.height * 15});
-    EXPECT_LE(s.sketch.origin.y + s.sketch.height * 15, s.results.y) << v.name << " sketch above RESULTS";
+    EXPECT_LE(s.sketch.origin.y + s.sketch.height * 15, s.results.y) << v.name;
   }
 }
 

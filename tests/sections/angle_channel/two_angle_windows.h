@@ -22,12 +22,6 @@ class TwoAngleWindows : public ProgramWindow {
   virtual Expected Program() const = 0;
   virtual ~TwoAngleWindows() = default;
 
-  void OpenPicker() {
-    button(&form1(), "SelectButton")->click();
-    QVERIFY(dialog()->isVisible());
-    QVERIFY(!form1().isEnabled());
-  }
-
   QStringList RunLines() { return Lines(form1().spec().run(form1().Texts())); }
 
   // Start-up: the designation box shows L60, the picker holds L70.
@@ -49,7 +43,7 @@ class TwoAngleWindows : public ProgramWindow {
   // box; OK writes the key (not the caption) and RUN lists the section.
   void PickViewAndRun(int k, const char* designation, const std::vector<std::pair<int, const char*>>& typed,
                       const QStringList& expected) {
-    OpenPicker();
+    OpenPicker("SelectButton");
     option(k)->click();
     button(dialog(), "Command1")->click();
     QVERIFY(form2()->isVisible());
@@ -94,7 +88,7 @@ class TwoAngleWindows : public ProgramWindow {
   // Saved in five lines, the name last; reopened after NEW, the boxes come
   // back, RN runs and SAVE is set; the picker's selection stays.
   void SaveAndReopen() {
-    OpenPicker();
+    OpenPicker("SelectButton");
     option(4)->click();
     button(dialog(), "OKButton")->click();
     Type({{2, "20"}, {3, "100"}, {4, "10"}, {11, "TRUSS 2"}});
@@ -118,7 +112,7 @@ class TwoAngleWindows : public ProgramWindow {
     QCOMPARE(box(11)->text(), QString("TRUSS 2"));
     QCOMPARE(Items(results()), before);
     QVERIFY(saveFlag());
-    OpenPicker();
+    OpenPicker("SelectButton");
     QVERIFY(option(4)->isChecked());
     button(dialog(), "CancelButton")->click();
 

@@ -68,7 +68,7 @@ class Veltra9Windows : public QObject, TwoAngleWindows {
   }
 
   void pickerCloseBoxCancels() {
-    OpenPicker();
+    OpenPicker("SelectButton");
     option(3)->click();
     dialog()->close();
     QVERIFY(!dialog()->isVisible());
