@@ -84,7 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"NoWidthAboutY", {{2, "-120"}}, {kCannot}},
         // The plate's area cancels the angles': no centroid.
         RunCase{"NoArea", {{2, "-200"}, {3, "-10"}, {4, "138.2"}}, {kCannot}},
-        RunCase{"ThicknessBeyondTheLargestDouble", {{3, "100"}, {4, std::string(400, '9')}}, {kCannot}}),
+        RunCase{"ThicknessBeyondTheLargestDouble", {{3, "100"}, {4, std::string(400, '9')}}, {kCannot}},
+        // A plate so wide that Iy lies beyond what a listed value can hold.
+        RunCase{"PlateTooWideToList", {{3, "100000000"}, {4, "10"}}, {kCannot}}),
     RunCaseName);
 
 TEST(Veltra8Run, B1EqualToEOrEmptyPasses) {

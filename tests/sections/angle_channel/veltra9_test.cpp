@@ -96,6 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"NoArea", {{3, "-10"}, {4, "34.55"}, {2, "-100"}}, {std::string("msg[ERRORE BOX]:") + kCannotCompute}},
         RunCase{"SizesBeyondTheLargestDouble",
                 {{3, std::string(400, '9')}, {4, "10"}},
+                {std::string("msg[ERRORE BOX]:") + kCannotCompute}},
+        // Plates so wide that ATOT lies beyond what a listed value can hold.
+        RunCase{"PlatesTooWideToList",
+                {{3, "100000000"}, {4, "10"}},
                 {std::string("msg[ERRORE BOX]:") + kCannotCompute}}),
     RunCaseName);
 
