@@ -48,20 +48,10 @@ class Veltra9Windows : public QObject, TwoAngleWindows {
 
   void focusRingLeavesOutTheLockedBox() {
     ActivateForm1();
-    struct Step {
-      int from;
-      int key;
-      int to;
-    };
-    const Step steps[] = {
+    ExpectFocusSteps({
         {11, Qt::Key_Return, 2}, {2, Qt::Key_Down, 3}, {3, Qt::Key_Return, 4}, {4, Qt::Key_Return, 11},
         {4, Qt::Key_Down, 11},   {11, Qt::Key_Up, 4},  {2, Qt::Key_Up, 11},    {3, Qt::Key_Up, 2},
-    };
-    for (const Step& s : steps) {
-      box(s.from)->setFocus();
-      QTest::keyClick(box(s.from), static_cast<Qt::Key>(s.key));
-      QVERIFY2(box(s.to)->hasFocus(), qPrintable(QString("from Text%1 key %2").arg(s.from).arg(s.key)));
-    }
+    });
     box(1)->setFocus();
     QTest::keyClicks(box(1), "X");
     QCOMPARE(box(1)->text(), QString("L60*60*6"));
