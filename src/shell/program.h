@@ -127,18 +127,19 @@ struct PickerSpec {
   std::optional<Point> form2Position;
 };
 
-// The shape window Form4: the shell's, or a program's own variant of it.
-// The drawing's square of user units, 2 x extent about (50, 50), is mapped
-// onto the client area with one unit the same length on both axes.
+// The shape window Form4: the shell's by default; a program that carries its
+// own variant describes it here. The drawing's square of user units,
+// 2 x extent about (50, 50), fills the shorter side of the client area with
+// one unit the same length on both axes; the whole client area is drawn on.
 struct ShapeWindowSpec {
   std::string caption = "SECTION-SHAPE";
   int clientWidth = 5880, clientHeight = 5595;  // twips
-  std::optional<Point> position;                // client area's top left; none: where the system puts it
+  std::optional<Point> position;                // window's top left, twips; none: where the system puts it
   Rect end{4200, 5040, 1575, 375};              // Command1 "END"
   bool endEnablesForm1 = true;                  // END hides the window and enables Form1; else only hides
-  bool loadEnablesForm1 = true;                 // Load enables Form1
-  bool xGrowsLeft = false;
-  bool yGrowsDown = false;
+  bool loadEnablesForm1 = true;                 // loading the window enables Form1
+  bool xGrowsLeft = false;                      // else x grows to the right
+  bool yGrowsDown = false;                      // else y grows upward
 };
 
 struct ProgramSpec {
@@ -157,7 +158,6 @@ struct ProgramSpec {
   NewSpec newSection;
   Sketch sketch;
   std::optional<Point> form3Position;
-  std::optional<Point> form4Position;
   std::optional<PickerSpec> picker;
   ShapeWindowSpec shape;
 

@@ -247,7 +247,7 @@ ProgramSpec TwoIpeProgram() {
 
   s.sketch = TwoIpeSketch();
   s.form3Position = Point{60, 345};
-  s.form4Position = Point{60, 345};
+  s.shape.position = Point{60, 345};
 
   PickerSpec picker = IpePicker();
   picker.buttons = {{"Command1", "CLICK TO SELECT IPE-SECTION", {6240, 600, 2775, 285}, "", kDesignation}};

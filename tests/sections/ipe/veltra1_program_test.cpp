@@ -144,11 +144,11 @@ TEST(TwoIpeProgram, PickerFillsAndViewsTheDesignationBox) {
   EXPECT_EQ(p.options.size(), 9u);
   ASSERT_NE(p.properties, nullptr);
   EXPECT_EQ(p.properties("IPE270").size(), 17u);
-  ASSERT_TRUE(s.form3Position && s.form4Position);
+  ASSERT_TRUE(s.form3Position && s.shape.position);
   EXPECT_EQ(s.form3Position->x, 60);
   EXPECT_EQ(s.form3Position->y, 345);
-  EXPECT_EQ(s.form4Position->x, 60);
-  EXPECT_EQ(s.form4Position->y, 345);
+  EXPECT_EQ(s.shape.position->x, 60);
+  EXPECT_EQ(s.shape.position->y, 345);
   EXPECT_EQ(s.run, &TwoIpeRN);
   EXPECT_EQ(s.draw, &TwoIpeShape);
 }
