@@ -258,6 +258,7 @@ class Veltra7Windows : public QObject, ProgramWindow {
     QVERIFY(form4.isVisible());
     QVERIFY(form1().isEnabled());
     QCOMPARE(form4.windowTitle(), QString("Form4"));
+    QCOMPARE(form4.size(), QSize(529, 361));
     const Drawing expected = form1().spec().draw(form1().Texts());
     QCOMPARE(form4.drawing().extent, 28.0);
     QVERIFY(form4.drawing().items == expected.items);
@@ -276,6 +277,16 @@ class Veltra7Windows : public QObject, ProgramWindow {
     QVERIFY(form4.isVisible());
     QCOMPARE(form4.drawing().extent, 17.0);  // the 300 mm HPL is not clipped
     SaveRender(&form4, "veltra7_form4_wide_hpl");
+
+    // END leaves Form1 as it was: still disabled while the picker is up.
+    OpenPicker();
+    button(&form4, "Command1")->click();
+    QVERIFY(!form4.isVisible());
+    QVERIFY(!form1().isEnabled());
+    button(dialog(), "CancelButton")->click();
+    QVERIFY(form1().isEnabled());
+    button(&form1(), "show")->click();
+    QVERIFY(form4.isVisible());
 
     // The close box hides it too, and SHOW SHAPE keeps working.
     form4.close();

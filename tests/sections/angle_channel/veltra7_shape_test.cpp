@@ -8,6 +8,7 @@
 
 #include "program_tables.h"
 #include "two_channel.h"
+#include "view.h"
 
 namespace veltra {
 namespace {
@@ -165,6 +166,42 @@ TEST(TwoChannelShapeWindow, OwnVariantOfTheShapeWindow) {
   EXPECT_FALSE(w.loadEnablesForm1);  // no load step
   EXPECT_TRUE(w.yGrowsDown);
   EXPECT_FALSE(w.xGrowsLeft);
+}
+
+// The drawing on Veltra7's window: the view's range holds on the shorter
+// side (the height), the width shows more, one unit is as long along x as
+// along y, and y grows downward about the centre (50, 50).
+TEST(TwoChannelShapeWindow, DrawnToScaleWithYGrowingDown) {
+  const ProgramSpec spec = TwoChannelProgram();
+  const Drawing d = spec.draw(Inputs("UNP80", "0"));
+  const View view{d.extent, spec.shape.clientWidth / 15.0, spec.shape.clientHeight / 15.0, spec.shape.xGrowsLeft,
+                  spec.shape.yGrowsDown};
+  EXPECT_DOUBLE_EQ(view.Unit(), 361.0 / 20);
+  const PixelPoint centre = view.ToPixels(50, 50);
+  EXPECT_DOUBLE_EQ(centre.x, 529.0 / 2);
+  EXPECT_DOUBLE_EQ(centre.y, 361.0 / 2);
+  // 40 to 60 spans the height exactly, 40 at the top.
+  EXPECT_NEAR(view.ToPixels(50, 40).y, 0, 1e-9);
+  EXPECT_NEAR(view.ToPixels(50, 60).y, 361, 1e-9);
+  // A unit square is square.
+  const PixelPoint corner = view.ToPixels(51, 51);
+  EXPECT_NEAR(corner.x - centre.x, corner.y - centre.y, 1e-9);
+  EXPECT_GT(corner.y, centre.y);
+
+  // The flange at y 46.4 stands above the one at 53.6; the left channel's
+  // web left of the centre; everything inside the client area.
+  const std::vector<PixelPrimitive> pixels = PixelsOf(d, view);
+  ASSERT_EQ(pixels.size(), 10u);
+  EXPECT_LT(pixels[1].a.y, pixels[0].a.y);
+  EXPECT_LT(pixels[2].b.x, centre.x);
+  EXPECT_GT(pixels[5].a.x, centre.x);
+  for (const PixelPrimitive& p : pixels)
+    for (const PixelPoint& q : {p.a, p.b}) {
+      EXPECT_GE(q.x, 0);
+      EXPECT_LE(q.x, 529);
+      EXPECT_GE(q.y, 0);
+      EXPECT_LE(q.y, 361);
+    }
 }
 
 }  // namespace
