@@ -10,4 +10,5 @@
   X(Veltra1, TwoIpeProgram)               \
   X(Veltra2, ThreeIpeProgram)             \
   X(Veltra3, HSectionProgram)             \
-  X(Veltra13, CruciformProgram)
+  X(Veltra13, CruciformProgram)           \
+  X(Veltra7, TwoChannelProgram)
