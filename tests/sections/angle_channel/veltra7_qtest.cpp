@@ -43,6 +43,20 @@ class Veltra7Windows : public QObject, ProgramWindow {
     SaveRender(&form1(), "veltra7_form1");
   }
 
+  void pickerTabOrder() {
+    QStringList order;
+    QWidget* w = button(dialog(), "OKButton");
+    for (int i = 0; i < 13; ++i) {
+      order << w->objectName();
+      do w = w->nextInFocusChain();
+      while (w->focusPolicy() == Qt::NoFocus);
+    }
+    QStringList expected = {"OKButton", "CancelButton"};
+    for (int k = 0; k < 10; ++k) expected << QString("Option1_%1").arg(k);
+    expected << "Command1";
+    QCOMPARE(order, expected);
+  }
+
   void pickWithOkThenRun() {
     OpenPicker();
     SaveRender(dialog(), "veltra7_dialog");
