@@ -64,8 +64,15 @@ Effects HSectionRN(const Boxes& boxes) {
   const double Iy = 2 * Iy1 + Ix2 + (2.0 / 12) * (pow(B1, 3) * t1 + pow(B2, 3) * t2 + B3 * pow(t3, 3) + B4 * pow(t4, 3)) +
                     2 * (A1 * pow(X / 2, 2) + B3 * t3 * pow(X / 2 + bf1 / 2 + t3 / 2, 2) +
                          B4 * t4 * pow(X / 2 + tw1 / 2 + t4 / 2, 2));
-  const double Sy = Iy / (X / 2 + bf1 / 2 + t3);
-  const double Sx = Ix / (H1 / 2 + t1);
+  // The moduli divide by the farthest fibre: the outer faces of VPL1 and
+  // HPL1 (also without the plates), the profiles themselves, and any plate
+  // that reaches beyond them. The turned IPE-SEC2's flanges stand bf2 high.
+  const double bf2 = s2[kBf];
+  const double Sy = Iy / FarthestFibre(X / 2 + bf1 / 2 + t3, {{X / 2 + bf1 / 2}, PlateFace(B1 / 2, B1, t1),
+                                                             PlateFace(B2 / 2, B2, t2),
+                                                             PlateFace(X / 2 + tw1 / 2 + t4, B4, t4)});
+  const double Sx = Ix / FarthestFibre(H1 / 2 + t1, {{H1 / 2}, {bf2 / 2}, PlateFace(tw2 / 2 + t2, B2, t2),
+                                                     PlateFace(B3 / 2, B3, t3), PlateFace(B4 / 2, B4, t4)});
   const double rx = pow(Ix / ATOT, 0.5);
   const double ry = pow(Iy / ATOT, 0.5);
   const double Avx = 2 * Avx1 + Avy2 + (5.0 / 6) * 2 * (B1 * t1 + B2 * t2);

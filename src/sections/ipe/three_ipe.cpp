@@ -57,8 +57,16 @@ Effects ThreeIpeRN(const Boxes& boxes) {
                     2 * (B2 * t2 * pow(D / 2 + bf / 2 + t2 / 2, 2) + B3 * t3 * pow(D / 2 + tw / 2 + t3 / 2, 2) +
                          B4 * t4 * pow(D / 2 - tw / 2 - t4 / 2, 2)) +
                     2 * B5 * t5 * pow(t5 / 2 + tw / 2, 2) + 2 * Ap * pow(D, 2) / 4;
-  const double SX = IX / (H / 2 + t1);
-  const double SY = IY / (D / 2 + bf / 2 + t2);
+  // The moduli divide by the farthest fibre: the outer faces of FPL and
+  // WPL1 (also without the plates), the profiles themselves, and any web or
+  // flange plate that reaches beyond them.
+  const double SX = IX / FarthestFibre(H / 2 + t1, {{H / 2}, PlateFace(B2 / 2, B2, t2), PlateFace(B3 / 2, B3, t3),
+                                                    PlateFace(B4 / 2, B4, t4), PlateFace(B5 / 2, B5, t5)});
+  const double SY = IY / FarthestFibre(D / 2 + bf / 2 + t2,
+                                       {{D / 2 + bf / 2}, PlateFace(B1 / 2, B1, t1),
+                                        PlateFace(D / 2 + tw / 2 + t3, B3, t3),
+                                        PlateFace(std::fabs(D / 2 - tw / 2 - t4 / 2) + t4 / 2, B4, t4),
+                                        PlateFace(tw / 2 + t5, B5, t5)});
   const double rx = pow(IX / A, 0.5);
   const double ry = pow(IY / A, 0.5);
   const double AVX = 3 * Avxp + 2 * B1 * t1 * 5 / 6;

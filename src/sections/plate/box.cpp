@@ -51,7 +51,11 @@ Effects BoxRun(const Boxes& boxes) {
   s.Iy = (t4 * pow(B4, 3) + t1 * pow(B1, 3) + 2 * B2 * pow(t2, 3) + 2 * B5 * pow(t5, 3) + t3 * pow(B3, 3) +
           t6 * pow(B6, 3)) / 12 +
          2 * B2 * t2 * pow(D, 2) / 4 + 2 * B5 * t5 * pow(D / 2 + t2 / 2 + t5 / 2, 2);
-  s.Sy = plate::SyOf(s.Iy, p);
+  // The webs, and the WPL2 pair outside them, can reach beyond the widest
+  // horizontal plate. Iy places them on either side at the distance D/2 takes
+  // (a D typed negative too), so their faces are measured from there.
+  const double web = std::fabs(D / 2), wpl2 = std::fabs(D / 2 + t2 / 2 + t5 / 2);
+  s.Sy = s.Iy / plate::SyDivisor(p, {{web + t2 / 2}, PlateFace(wpl2 + t5 / 2, B5, t5)});
   s.Sxtop = s.Ix / (H - Y);
   s.Sxbot = s.Ix / Y;
   s.rx = pow(s.Ix / s.A, 0.5);

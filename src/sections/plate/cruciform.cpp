@@ -75,14 +75,8 @@ Effects CruciformRun(const Boxes& boxes) {
                     2 * t4 * B4 * pow(B1 / 2 + t4 / 2, 2) + 2 * t6 * B6 * pow(Hx / 2 - t6 / 2, 2);
   // The outermost fibres: a vertical cap taller than the cross, or a
   // horizontal one wider than it, lies beyond Hy/2 or Hx/2.
-  double ymax = Hy / 2;
-  if (B4 / 2 > ymax) ymax = B4 / 2;
-  if (B6 / 2 > ymax) ymax = B6 / 2;
-  double xmax = Hx / 2;
-  if (B3 / 2 > xmax) xmax = B3 / 2;
-  if (B5 / 2 > xmax) xmax = B5 / 2;
-  const double Sx = Ix / ymax;
-  const double Sy = Iy / xmax;
+  const double Sx = Ix / FarthestFibre(Hy / 2, {PlateFace(B4 / 2, B4, t4), PlateFace(B6 / 2, B6, t6)});
+  const double Sy = Iy / FarthestFibre(Hx / 2, {PlateFace(B3 / 2, B3, t3), PlateFace(B5 / 2, B5, t5)});
   const double rx = pow(Ix / A, 0.5);
   const double ry = pow(Iy / A, 0.5);
   const double Avx = (t5 * B5 + t3 * B3) * (10.0 / 6) + t1 * B1;

@@ -43,7 +43,9 @@ Effects ISectionRun(const Boxes& boxes) {
          B6 * t6 * pow(t6 / 2 - Y, 2);
   s.Iy = (1.0 / 12) * (t4 * pow(B4, 3) + t1 * pow(B1, 3) + B2 * pow(t2, 3) + B5 * pow(t5, 3) + t3 * pow(B3, 3) +
                        t6 * pow(B6, 3));
-  s.Sy = plate::SyOf(s.Iy, p);
+  // The web and WPL2 stand on the vertical axis; a thick one can reach
+  // beyond the widest horizontal plate.
+  s.Sy = s.Iy / plate::SyDivisor(p, {{t2 / 2}, PlateFace(t5 / 2, B5, t5)});
   s.Sxtop = s.Ix / (H - Y);
   s.Sxbot = s.Ix / Y;
   s.rx = pow(s.Ix / s.A, 0.5);

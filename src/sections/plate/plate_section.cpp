@@ -44,12 +44,10 @@ bool CheckNoNegativePlate(Run& run, const Plates& p) {
   return true;
 }
 
-double SyOf(double Iy, const Plates& p) {
-  double Sy = Iy / (p.B1 / 2);
-  if (p.B4 != 0 && Sy > Iy / (p.B4 / 2)) Sy = Iy / (p.B4 / 2);
-  if (Sy > Iy / (p.B3 / 2)) Sy = Iy / (p.B3 / 2);
-  if (p.B6 != 0 && Sy > Iy / (p.B6 / 2)) Sy = Iy / (p.B6 / 2);
-  return Sy;
+double SyDivisor(const Plates& p, std::initializer_list<FibreFace> webFaces) {
+  // A cover plate's width counts even without its thickness.
+  const double flanges = FarthestFibre(p.B1 / 2, {{p.B4 / 2, p.B4 != 0}, {p.B3 / 2}, {p.B6 / 2, p.B6 != 0}});
+  return FarthestFibre(flanges, webFaces);
 }
 
 std::vector<Property> FlangedReport(const FlangedProperties& s) {

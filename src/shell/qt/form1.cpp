@@ -254,13 +254,26 @@ void Form1::Do(Command c) {
 }
 
 void Form1::closeEvent(QCloseEvent* e) {
-  // The close box asks as EXIT does.
   if (quitting_) {
     e->accept();
     return;
   }
   e->ignore();
+  // While the file dialog or the picker holds Form1 disabled, the close box
+  // only brings that dialog forward; otherwise it asks as EXIT does.
+  if (!isEnabled() && BringDialogForward()) return;
   ED();
+}
+
+bool Form1::BringDialogForward() {
+  bool shown = false;
+  for (QWidget* w : {static_cast<QWidget*>(form3_), static_cast<QWidget*>(picker_)}) {
+    if (!w || !w->isVisible()) continue;
+    w->raise();
+    w->activateWindow();
+    shown = true;
+  }
+  return shown;
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* e) {

@@ -79,7 +79,7 @@ TEST(TwoIpeRun, AllFourPlatePairs) {
             Listed({"SECTION1",
                     "2IPE200(D= 15cm)+2PL 30* 2CM AS FPL+2PL 20* 1CM AS WPL1+2PL 14* 1CM AS WPL2"
                     "+2PL 12* 1CM AS WPL3",
-                    "A= 269CM^2", "IX= 20519CM^4", "IY= 22261CM^4", "SX= 1710CM^3", "SY= 1649CM^3",
+                    "A= 269CM^2", "IX= 20519CM^4", "IY= 22261CM^4", "SX= 1710CM^3", "SY= 1484CM^3",
                     "rx= 8.73CM", "ry= 9.1CM", "AVX= 148.3CM^2", "AVY= 114.4CM^2", "Zx= 2132CM^3",
                     "Zy= 2241CM^3", "J= 16320.2CM^4"},
                    {}));
