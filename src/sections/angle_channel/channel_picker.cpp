@@ -1,6 +1,7 @@
 #include "channel_picker.h"
 
 #include "channel_rows.h"
+#include "profile_picker.h"
 
 namespace veltra {
 
@@ -14,18 +15,12 @@ PickerSpec ChannelPicker() {
   p.view = {4440, 1080, 1455, 375};
   p.optionWidth = 1215;
   p.optionHeight = 255;
-  // Rows 360 twips apart; the first five on the left, the next five on the right.
-  const ProfileTable rows = ChannelRows();
-  for (std::size_t k = 0; k < rows.size(); ++k)
-    p.options.push_back({std::string(rows[k].designation),
-                         Point{k < 5 ? 360 : 2040, 240 + 360 * static_cast<int>(k % 5)}, {}, 0});
+  // Two columns of five, 360 twips apart.
+  static constexpr OptionColumn kColumns[] = {{360, 5}, {2040, 5}};
+  p.options = OptionsInColumns(ChannelRows(), kColumns, 240, 360);
   p.initial = 1;  // UNP80
-  p.properties = ChannelPropertyLines;
+  p.properties = PropertyView(ChannelRows(), CommonViewLines(), RecordForm::Short);
   return p;
-}
-
-std::vector<std::string> ChannelPropertyLines(const std::string& designation) {
-  return ProfilePropertyLines(ChannelRows(), designation, CommonViewLines(), RecordForm::Short);
 }
 
 }  // namespace veltra

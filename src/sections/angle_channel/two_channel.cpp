@@ -73,23 +73,12 @@ Effects TwoChannelRun(const Boxes& boxes) {
 
   // The elastic moduli divide by the distance to the farthest fibre: the
   // outer face of the HPL and of the VPL as the formulas place them, unless
-  // a plate reaches farther (a VPL taller than the rest, an HPL wider than
-  // the pair, a plate of negative thickness). A plate counts only when both
-  // its sizes are given.
-  const bool hpl = B1 != 0 && t1 != 0, vpl = B2 != 0 && t2 != 0;
-  double farY = h / 2, farX = std::fmax(std::fabs(E / 2), std::fabs(E / 2 + b));
-  if (hpl) {
-    farY = std::fmax(farY, Reach(yh, t1));
-    farX = std::fmax(farX, std::fabs(B1) / 2);
-  }
-  if (vpl) {
-    farY = std::fmax(farY, std::fabs(B2) / 2);
-    farX = std::fmax(farX, Reach(c, t2));
-  }
-  const double toTop = Greater(farY, h / 2 + t1) ? farY : h / 2 + t1;
-  const double toSide = Greater(farX, E / 2 + b + t2) ? farX : E / 2 + b + t2;
-  const double Sx = Ix / toTop;
-  const double Sy = Iy / toSide;
+  // a part reaches farther (a VPL taller than the rest, an HPL wider than
+  // the pair, a plate of negative thickness, a gap of the wrong sign).
+  const double Sx = Ix / FarthestFibre(h / 2 + t1, {{h / 2}, PlateFace(Reach(yh, t1), B1, t1),
+                                                    PlateFace(std::fabs(B2) / 2, B2, t2)});
+  const double Sy = Iy / FarthestFibre(E / 2 + b + t2, {{std::fabs(E / 2)}, {std::fabs(E / 2 + b)},
+                                                        PlateFace(std::fabs(B1) / 2, B1, t1), PlateFace(Reach(c, t2), B2, t2)});
   const double rx = pow(Ix / ATOT, 0.5);
   const double ry = pow(Iy / ATOT, 0.5);
   const double Avx = 2 * Avxc + (5.0 / 6) * 2 * B1 * t1;

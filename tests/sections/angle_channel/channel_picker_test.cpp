@@ -29,6 +29,7 @@ TEST(ChannelPicker, TenOptionsInTwoColumnsOfFive) {
     EXPECT_EQ(o.at.x, expected[k].x);
     EXPECT_EQ(o.at.y, expected[k].y);
     EXPECT_TRUE(o.caption.empty());  // the caption is the designation
+    EXPECT_EQ(o.width, 0);
     // Every option is a row of the table: OK never writes a designation
     // that RUN would refuse.
     EXPECT_NE(FindProfile(ChannelRows(), o.designation), nullptr);
