@@ -11,4 +11,5 @@
   X(Veltra2, ThreeIpeProgram)             \
   X(Veltra3, HSectionProgram)             \
   X(Veltra13, CruciformProgram)           \
+  X(Veltra12, FourAngleProgram)           \
   X(Veltra7, TwoChannelProgram)

@@ -4,7 +4,7 @@ namespace veltra {
 
 void AddInputRow(ProgramSpec& spec, const InputColumn& column, int number, int top, const std::string& label,
                  const std::string& start, const std::string& unit) {
-  int width = number == 1 && column.nameBoxWidth > 0 ? column.nameBoxWidth : column.boxWidth;
+  int width = number == column.nameBox && column.nameBoxWidth > 0 ? column.nameBoxWidth : column.boxWidth;
   spec.boxes.push_back({number, {column.boxLeft, top, width, column.rowHeight}, start, label, column.boxAlign});
   spec.labels.push_back(
       {label, {column.labelLeft, top, column.labelWidth, column.rowHeight}, column.points, false, column.labelAlign});

@@ -16,11 +16,12 @@ struct InputColumn {
   int boxLeft, boxWidth;
   int unitLeft, unitWidth;
   int rowHeight = 315;
-  int nameBoxWidth = 0;   // width of Text1 when it differs; 0: boxWidth
+  int nameBoxWidth = 0;   // width of the name box when it differs; 0: boxWidth
   Align labelAlign = Align::Center;
   Align boxAlign = Align::Center;
   Align unitAlign = Align::Center;
   double points = 8;
+  int nameBox = 1;        // the box that holds the section's name
 };
 
 // One row of the column at `top`: box TextN with its start text, its label

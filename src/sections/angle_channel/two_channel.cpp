@@ -231,10 +231,9 @@ ProgramSpec TwoChannelProgram() {
   s.window = {0, 0, 11400, 8145};  // where the system puts new windows
 
   // Captions at 6720, boxes at 9240, units at 10440; the name box is wider.
-  const InputColumn column{6720, 2415, 9240, 1095, 10440, 735, 315, 0, Align::Left};
-  InputColumn nameColumn = column;
-  nameColumn.boxWidth = 1935;
-  AddInputRow(s, nameColumn, kName, 480, "SECTIONNAME", "SECTION1", "");
+  InputColumn column{6720, 2415, 9240, 1095, 10440, 735, 315, 1935, Align::Left};
+  column.nameBox = kName;
+  AddInputRow(s, column, kName, 480, "SECTIONNAME", "SECTION1", "");
   // The designation: locked, filled by the picker, NEW and an open; the
   // select button stands where its caption would.
   s.boxes.push_back({kDesignation, {9240, 960, 1095, 315}, "UNP80", "UNP-SEC", Align::Center, true});
