@@ -111,7 +111,7 @@ TEST(TwoChannelShape, ViewExtent) {
       {"WidthJustOverTheView", Inputs("UNP60", "21"), 8.1},
       {"DeepHpl", Inputs("UNP80", "0", "100", "20"), 8 + 4 + 2},
       {"VplWidensTheView", Inputs("UNP80", "0", "", "", "80", "60"), 6 + 9},
-      // Edges beyond the Part's view grow it to their distance plus 2: a wide
+      // Edges beyond that view grow it to their distance plus 2: a wide
       // HPL, a tall VPL, a wide gap of the wrong sign.
       {"WideHplIsNotClipped", Inputs("UNP80", "0", "300", "10"), 17},
       {"TallVplIsNotClipped", Inputs("UNP80", "0", "", "", "300", "10"), 17},
