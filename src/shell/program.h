@@ -14,6 +14,10 @@
 
 namespace veltra {
 
+// The system colours the programs' windows use, BGR.
+inline constexpr std::uint32_t kTooltipColour = 0xE1FFFF;  // RGB 255, 255, 225
+inline constexpr std::uint32_t kDesktopColour = 0x808000;  // RGB 0, 128, 128
+
 struct Rect {
   int x = 0, y = 0, w = 0, h = 0;  // twips
 };
@@ -40,6 +44,8 @@ struct LabelSpec {
   bool bold = false;
   Align align = Align::Left;
   bool autoSize = false;  // sized to its text
+  bool italic = false;
+  std::optional<std::uint32_t> background = std::nullopt;  // BGR; none: the window's own shows through
 };
 
 enum class Command { None, New, Run, Print, Open, Save, SaveAs, Exit, About, ShowShape };
@@ -66,7 +72,7 @@ struct MenuSpec {
 };
 
 // The background sketch of Form1: vector lines and texts in pixels from the
-// sketch's top left corner.
+// sketch's top left corner, drawn in one ink on its own paper.
 struct SketchItem {
   enum class Kind { Line, Text };
   Kind kind;
@@ -79,6 +85,8 @@ struct Sketch {
   Point origin;                 // twips in Form1
   int width = 0, height = 0;    // pixels
   std::vector<SketchItem> items;
+  std::uint32_t ink = 0x000000;          // lines and texts, BGR
+  std::optional<std::uint32_t> paper = std::nullopt;  // BGR; none: drawn on the window's background
 };
 
 // NW: the question, when SAVE is cleared, and the texts written on Yes.
@@ -146,7 +154,7 @@ struct ProgramSpec {
   std::string title;         // application title: Veltra11
   std::string caption;       // Form1's caption
   Rect window;               // Form1 place and size
-  std::uint32_t background = 0xE1FFFF;  // tooltip background (BGR)
+  std::uint32_t background = kTooltipColour;  // Form1's background (BGR)
   std::vector<TextBoxSpec> boxes;
   std::vector<LabelSpec> labels;
   std::vector<ButtonSpec> buttons;
@@ -169,9 +177,5 @@ struct ProgramSpec {
   int BoxCount() const;
   const TextBoxSpec* Box(int number) const;
 };
-
-// The standard frame's menus (FILE and HELP) and buttons, for programs that
-// place them as the box program does.
-std::vector<MenuSpec> StandardMenus();
 
 }  // namespace veltra

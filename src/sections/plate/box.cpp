@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "frame.h"
 #include "numbers.h"
 #include "plate_form.h"
 #include "plate_section.h"
@@ -20,7 +21,7 @@ Effects BoxRun(const Boxes& boxes) {
   run.ClearResults();
 
   const Plates p = plate::ReadPlates(boxes, 10);
-  const double D = InputNumber(plate::BoxText(boxes, 15)) / 10;
+  const double D = BoxCm(boxes, 15);
 
   if (!plate::CheckWebPlate2(run, p, boxes)) return run.Take();
   if (Greater(D, p.B1) || Greater(D, p.B3)) {
@@ -79,7 +80,7 @@ Effects BoxRun(const Boxes& boxes) {
 // SHOW SHAPE: the eight plates in cm about the middle of the web height.
 Drawing BoxShape(const Boxes& boxes) {
   const Plates p = plate::ReadPlates(boxes, 10);
-  const double D = InputNumber(plate::BoxText(boxes, 15)) / 10;
+  const double D = BoxCm(boxes, 15);
   Drawing d;
   d.extent = ViewExtentOf({p.B1, p.B4, p.B2, p.B5, p.B3, p.B6});
   d.recshape(p.t2, p.B2, 50 - D / 2, 50);
@@ -131,7 +132,7 @@ ProgramSpec BoxProgram() {
   ProgramSpec spec = plate::PlateProgram("Veltra11", "Veltra11:  BOX  SECTION ");
   plate::AddFlangedInputs(spec);
   plate::AddInputRow(spec, 15, 6480, "D=", "150", "mm");
-  plate::AddFrameButtons(spec, {9000, 6960, 1575, 375}, 7560, {6600, 7680, 8760, 9840});
+  AddFrameButtons(spec, {9000, 6960, 1575, 375}, {7560, {6600, 7680, 8760, 9840}});
   spec.results = {120, 4320, 5175, 3765};
   spec.saveFlag = {5280, 7320, 1095, 405};
   // D keeps its text on NEW.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "frame.h"
 #include "numbers.h"
 #include "plate_form.h"
 #include "plate_section.h"
@@ -95,7 +96,7 @@ Effects CruciformRun(const Boxes& boxes) {
   };
   if (!run.Computable(kErrorStyle, report)) return run.Take();
 
-  run.Line(plate::BoxText(boxes, 1) + ":" + Part("1PL", B1, t1, "AS WPL1") + Part("+2PL", B2, t2, "AS WPL2"));
+  run.Line(BoxText(boxes, 1) + ":" + Part("1PL", B1, t1, "AS WPL1") + Part("+2PL", B2, t2, "AS WPL2"));
   run.Line(Part("+2PL", B3, t3, "AS FPL1") + Part("+2PL", B4, t4, "AS FPL2"));
   const std::string outer = Part("+2PL", B5, t5, "AS FPL3") + Part("+2PL", B6, t6, "AS FPL4");
   if (!outer.empty()) run.Line(outer);
@@ -190,7 +191,7 @@ ProgramSpec CruciformProgram() {
   plate::AddGroupLabel(spec, "FPL2", 5160, 3240);
   plate::AddGroupLabel(spec, "FPL3", 5160, 4560);
   plate::AddGroupLabel(spec, "FPL4", 5160, 5400);
-  plate::AddFrameButtons(spec, {9000, 6360, 1575, 375}, 6960, {6840, 7920, 9000, 10080});
+  AddFrameButtons(spec, {9000, 6360, 1575, 375}, {6960, {6840, 7920, 9000, 10080}});
   spec.results = {120, 3960, 4935, 4050};
   spec.saveFlag = {5640, 6960, 1095, 405};
   plate::SetRingFileAndNew(spec, "VLT13", 13, 13);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "frame.h"
 #include "numbers.h"
 #include "plate_form.h"
 #include "plate_section.h"
@@ -109,8 +110,9 @@ Sketch ISectionSketch() {
 ProgramSpec ISectionProgram() {
   ProgramSpec spec = plate::PlateProgram("Veltra10", "Veltra10:  I SECTION ");
   plate::AddFlangedInputs(spec);
-  plate::AddFrameButtons(spec, {9000, 6600, 1575, 375}, 7200, {6600, 7680, 8760, 9840});
-  spec.results = {120, 3840, 5175, 4335};
+  AddFrameButtons(spec, {9000, 6600, 1575, 375}, {7200, {6600, 7680, 8760, 9840}});
+  // 4305 high, so that it ends on the window's bottom edge, not below it.
+  spec.results = {120, 3840, 5175, 4305};
   spec.saveFlag = {5400, 6720, 1095, 405};
   plate::SetRingFileAndNew(spec, "VLT10", 14, 14);
   spec.sketch = ISectionSketch();

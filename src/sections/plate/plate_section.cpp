@@ -6,13 +6,8 @@
 
 namespace veltra::plate {
 
-const std::string& BoxText(const Boxes& boxes, int n) {
-  static const std::string kEmpty;
-  return n >= 0 && static_cast<std::size_t>(n) < boxes.size() ? boxes[static_cast<std::size_t>(n)] : kEmpty;
-}
-
 Plates ReadPlates(const Boxes& boxes, double divisor) {
-  auto read = [&](int n) { return InputNumber(BoxText(boxes, n)) / divisor; };
+  auto read = [&](int n) { return BoxNumber(boxes, n) / divisor; };
   return {read(2), read(3), read(4), read(5), read(6), read(7),
           read(8), read(9), read(10), read(11), read(12), read(13)};
 }
@@ -77,7 +72,7 @@ Effects FlangedResults(Run& run, const Boxes& boxes, const Plates& p, const Flan
   FlangedDescription(run, BoxText(boxes, 1), p, webPrefix);
   run.Properties(report);
 
-  const double FY = InputNumber(BoxText(boxes, 14));
+  const double FY = BoxNumber(boxes, 14);
   if (FY <= 0) {
     run.Warning(kFyNotAcceptable);
   } else {

@@ -14,9 +14,6 @@
 
 namespace veltra::plate {
 
-// The text of box n, or an empty text when the list does not reach it.
-const std::string& BoxText(const Boxes& boxes, int n);
-
 // The twelve plate values of Text2 to Text13, in box order, each the box's
 // InputNumber divided by `divisor` (10 for cm, 1 for the typed mm).
 struct Plates {

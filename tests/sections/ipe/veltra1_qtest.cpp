@@ -59,7 +59,7 @@ class Veltra1Windows : public QObject, ProgramWindow {
     QCOMPARE(items[11], QString("Zx= 1256CM^3"));
     QCOMPARE(items[12], QString("Zy= 393CM^3"));
     QCOMPARE(items[14], QString("WARNING!! D<bf"));
-    QCOMPARE(items, Lines(TwoIpeRN(form1().Texts())));
+    QCOMPARE(items, Lines(TwoIpeProgram().run(form1().Texts())));
     QCOMPARE(prompter->asked.size(), size_t(1));
     QCOMPARE(prompter->asked[0].text, QString("WARNING!! D<bf"));
     QCOMPARE(prompter->asked[0].title, QString("Veltra1"));
@@ -263,7 +263,7 @@ class Veltra1Windows : public QObject, ProgramWindow {
     QVERIFY(app->form4().isVisible());
     QVERIFY(form1().isEnabled());
     const Drawing& d = app->form4().drawing();
-    Drawing expected = TwoIpeShape(form1().Texts());
+    Drawing expected = TwoIpeProgram().draw(form1().Texts());
     QCOMPARE(d.extent, expected.extent);
     QVERIFY(d.items == expected.items);
     QVERIFY(QTest::qWaitForWindowExposed(&app->form4()));

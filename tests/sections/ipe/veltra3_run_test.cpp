@@ -182,12 +182,13 @@ TEST(Veltra3Run, SecondRunRepeatsTheFirst) {
 }
 
 // A designation outside the table stops the run before anything is
-// computed: the message titled "Veltra", RESULTS emptied and hidden, the
-// focus on the first box whose designation is unknown.
+// computed, in the order of the program's other input error: the message
+// titled "Veltra", RESULTS emptied and hidden, then the focus on the first
+// box whose designation is unknown.
 TEST(Veltra3Run, UnknownDesignationStopsBeforeComputing) {
   auto stopped = [](const std::string& designation, int box) {
-    return std::vector<std::string>{"show", "clear", "msg[Veltra]:" + NotInTableMessage(designation),
-                                    "focus:" + std::to_string(box), "clear", "hide"};
+    return std::vector<std::string>{"show", "clear", "msg[Veltra]:" + NotInTableMessage(designation), "clear",
+                                    "hide", "focus:" + std::to_string(box)};
   };
   EXPECT_EQ(RunWith({{1, "ipe140"}}), stopped("ipe140", 1));
   EXPECT_EQ(RunWith({{2, "IPE140 "}}), stopped("IPE140 ", 2));
