@@ -236,7 +236,8 @@ ProgramSpec TwoChannelProgram() {
   AddInputRow(s, column, kName, 480, "SECTIONNAME", "SECTION1", "");
   // The designation: locked, filled by the picker, NEW and an open; the
   // select button stands where its caption would.
-  s.boxes.push_back({kDesignation, {9240, 960, 1095, 315}, "UNP80", "UNP-SEC", Align::Center, true});
+  AddBoxRow(s, column, kDesignation, 960, "UNP-SEC", "UNP80", "");
+  s.boxes.back().locked = true;
   AddInputRow(s, column, kE, 1440, "E=", "0", "mm");
   AddGroupLabel(s, "HPL", {8160, 1920, 1095, 435});
   AddInputRow(s, column, kB1, 2400, "WIDTH OF TPL: B1=", "", "mm");
@@ -245,11 +246,7 @@ ProgramSpec TwoChannelProgram() {
   AddInputRow(s, column, kB2, 3600, "WIDTH OF VPL: B2=", "", "mm");
   AddInputRow(s, column, kT2, 3960, "THICKNESS OF VPL: t2=", "", "mm");
 
-  AddButton(s, Command::ShowShape, {9000, 4440, 1575, 375});
-  AddButton(s, Command::Run, {6600, 6600, 975, 375});
-  AddButton(s, Command::New, {7680, 6600, 975, 375});
-  AddButton(s, Command::Exit, {8760, 6600, 975, 375});
-  AddButton(s, Command::About, {9840, 6600, 975, 375});
+  AddFrameButtons(s, {9000, 4440, 1575, 375}, ButtonRow{6600, {6600, 7680, 8760, 9840}});
   s.results = {120, 3720, 5175, 4335};
   s.saveFlag = {6840, 5520, 1095, 405};
   s.menus = StandardMenus();
