@@ -13,4 +13,5 @@
   X(Veltra13, CruciformProgram)           \
   X(Veltra12, FourAngleProgram)           \
   X(Veltra9, AnglesFourPlatesProgram)     \
-  X(Veltra8, AnglesOnPlateProgram)
+  X(Veltra8, AnglesOnPlateProgram)        \
+  X(Veltra7, TwoChannelProgram)
