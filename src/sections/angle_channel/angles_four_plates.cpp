@@ -63,7 +63,7 @@ Effects Veltra9Run(const Boxes& boxes) {
   PlateWarnings(run, B1, t1);
   if (Greater(B1, b)) {
     const std::string text = "WARNING!! NOT ACCEPTABLE DATA FOR B1;B1 MUST BE LESS OR EQUALL TO WIDTH OF ANGLE";
-    Warning(run, text, text);
+    run.Warning(text, text, kWarningTitle);
   }
   return run.Take();
 }

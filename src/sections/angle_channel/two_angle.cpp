@@ -86,19 +86,14 @@ std::string Description(const Boxes& boxes, const Inputs& in, const char* plateP
   return line;
 }
 
-void Warning(Run& run, const std::string& message, const std::string& line) {
-  run.Message(message, "Veltra");
-  run.Line(line);
-}
-
 void PlateWarnings(Run& run, double B1, double t1) {
   const std::string b1 = "WARNING!! NOT ACCEPTABLE DATA FOR B1";
   const std::string t1Message = "WARNING!! NOT ACCEPTABLE DATA FOR t1";
-  if (t1 != 0 && Greater(B1 / t1, 41)) Warning(run, "WARNING!! B1/t1>41", "WARNING!! B1/t1>41");
-  if (B1 < 0) Warning(run, b1, b1);
-  if (t1 < 0) Warning(run, t1Message, "WARNING!! NOT ACCEPTABLE DATA FOR T1");
-  if (B1 > 0 && t1 == 0) Warning(run, t1Message, t1Message);
-  if (t1 > 0 && B1 == 0) Warning(run, b1, b1);
+  if (t1 != 0 && Greater(B1 / t1, 41)) run.Warning("WARNING!! B1/t1>41", "WARNING!! B1/t1>41", kWarningTitle);
+  if (B1 < 0) run.Warning(b1, b1, kWarningTitle);
+  if (t1 < 0) run.Warning(t1Message, "WARNING!! NOT ACCEPTABLE DATA FOR T1", kWarningTitle);
+  if (B1 > 0 && t1 == 0) run.Warning(t1Message, t1Message, kWarningTitle);
+  if (t1 > 0 && B1 == 0) run.Warning(b1, b1, kWarningTitle);
 }
 
 void SketchGap(SketchBuilder& s, double mid, double gap, double from, double top) {

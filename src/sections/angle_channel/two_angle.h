@@ -64,8 +64,8 @@ std::string Description(const Boxes& boxes, const Inputs& in, const char* plateP
 // negative thickness, width without thickness, thickness without width.
 void PlateWarnings(Run& run, double B1, double t1);
 
-// A warning in a box titled "Veltra", then its line in RESULTS.
-void Warning(Run& run, const std::string& message, const std::string& line);
+// The title of the warnings' boxes.
+inline constexpr const char* kWarningTitle = "Veltra";
 
 // The gap E on a sketch: extension lines up from `from` to `top` at
 // mid -+ gap/2, and the dimension between them marked E, 8 pixels below top.
