@@ -106,10 +106,7 @@ Effects TwoChannelRun(const Boxes& boxes) {
   run.Properties(properties);
 
   // The design warnings, each a box titled "Veltra" and then its line.
-  auto warn = [&run](const std::string& message, const std::string& line) {
-    run.Message(message, kWarningTitle);
-    run.Line(line);
-  };
+  auto warn = [&run](const std::string& message, const std::string& line) { run.Warning(message, line, kWarningTitle); };
   const std::string kFor = "WARNING!! NOT ACCEPTABLE DATA FOR ";
   if (t1 != 0 && Greater(B1 / t1, 41)) warn("WARNING!! B1/t1>41", "WARNING!! B1/t1>41");
   if (t2 != 0 && Greater(B2 / t2, 41)) warn("WARNING!! B2/t2>41", "WARNING!! B2/t2>41");

@@ -106,10 +106,7 @@ Effects HSectionRN(const Boxes& boxes) {
     return run.Take();
   }
 
-  auto warn = [&run](const std::string& box, const std::string& line) {
-    run.Message(box, kTitle);
-    run.Line(line);
-  };
+  auto warn = [&run](const std::string& box, const std::string& line) { run.Warning(box, line, kTitle); };
   auto warnSame = [&warn](const std::string& text) { warn(text, text); };
 
   const double B[4] = {B1, B2, B3, B4}, t[4] = {t1, t2, t3, t4};
