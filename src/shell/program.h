@@ -123,7 +123,9 @@ struct PickerSpec {
   std::string caption = "SELECT IPE-SEC";
   int clientWidth = 6030, clientHeight = 2115;   // twips
   std::optional<Point> position;
-  Rect ok, cancel, view;                          // OKButton, CancelButton, Command1
+  // OKButton, CancelButton, Command1: by default the small pickers' column
+  // on the right.
+  Rect ok{4440, 120, 1455, 375}, cancel{4440, 600, 1455, 375}, view{4440, 1080, 1455, 375};
   int optionWidth = 1215, optionHeight = 255;
   std::vector<PickerOption> options;
   std::vector<LabelSpec> headings;               // group captions over the options (Label1 items)

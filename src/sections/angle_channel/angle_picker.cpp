@@ -3,6 +3,7 @@
 #include <span>
 
 #include "angle_rows.h"
+#include "profile_picker.h"
 
 namespace veltra {
 
@@ -37,20 +38,12 @@ std::vector<std::string> AnglePropertyLines(const std::string& designation, Angl
 PickerSpec AnglePicker(int target, Rect selectButton, AngleView view) {
   PickerSpec p;
   p.caption = "SELECT L-SEC";
-  p.clientWidth = 6030;
-  p.clientHeight = 2115;
-  p.ok = {4440, 120, 1455, 375};
-  p.cancel = {4440, 600, 1455, 375};
-  p.view = {4440, 1080, 1455, 375};
   p.optionWidth = 1575;
-  p.optionHeight = 255;
-  // Options 0 to 2 down the left column, 3 to 5 down the right one. Each
-  // shows the designation it yields.
-  ProfileTable rows = AngleRows();
-  for (std::size_t k = 0; k < rows.size(); ++k) {
-    int column = static_cast<int>(k / 3), row = static_cast<int>(k % 3);
-    p.options.push_back({std::string(rows[k].designation), Point{360 + 1800 * column, 240 + 480 * row}, {}, 0});
-  }
+  p.optionWidth = 1575;
+  // Options 0 to 2 down the left column, 3 to 5 down the right one, 480
+  // twips apart. Each shows the designation it yields.
+  static constexpr OptionColumn kColumns[] = {{360, 3}, {2160, 3}};
+  p.options = OptionsInColumns(AngleRows(), kColumns, 240, 480);
   p.initial = 1;  // L70*70*7
   p.buttons = {{"SelectButton", "CLICK TO SELECT L-SEC", selectButton, "", target}};
   p.viewWritesTarget = false;
