@@ -137,6 +137,11 @@ struct Prim {
 inline Prim Blue(double x1, double y1, double x2, double y2) { return {Primitive::Kind::Box, kBlue, x1, y1, x2, y2}; }
 inline Prim Red(double x1, double y1, double x2, double y2) { return {Primitive::Kind::Box, kRed, x1, y1, x2, y2}; }
 
+// A box given as the drawing primitives take it: w wide, h high, centred at (x, y).
+inline Prim Centred(std::uint32_t colour, double w, double h, double x, double y) {
+  return {Primitive::Kind::Box, colour, x - w / 2, y - h / 2, x + w / 2, y + h / 2};
+}
+
 // Every primitive in order, kind and colour exact, coordinates to 1e-9.
 inline void ExpectDisplayList(const Drawing& d, const std::vector<Prim>& expected) {
   ASSERT_EQ(d.items.size(), expected.size());

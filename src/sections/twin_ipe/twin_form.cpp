@@ -1,0 +1,123 @@
+#include "twin_form.h"
+
+#include "castellated_rows.h"
+#include "frame.h"
+#include "ipe_table.h"
+#include "twin_picker.h"
+
+namespace veltra::twin {
+
+namespace {
+
+// Labels at x 6720 (2415 wide), boxes at x 9240 (1095 wide), units at 10440.
+const InputColumn kColumn{6720, 2415, 9240, 1095, 10440, 735, 315, 0, Align::Right};
+
+// The labels of the plate rows, group by group, as the window shows them.
+constexpr const char* kRowLabels[4][2] = {
+    {"WIDTH OF TPL: B1=", "THICKNESS OF TPL: t1="},
+    {"WIDTH OF BPL1: B2=", "THICKNESS OF BPL1: t2="},
+    {"WIDTH OF BPL2: B3=", "THICKNESS OF BPL2: t3="},
+    {"WIDTH OF VPL1: B4=", "THICKNESS OF VPL1: t4="},
+};
+
+}  // namespace
+
+ProgramSpec TwinForm(const Layout& layout) {
+  ProgramSpec s;
+  s.title = layout.title;
+  s.caption = "Veltra3  2IPE OR CIPE SECTION + TOP&BOTTOM&WEB PLATES";
+  s.window = {1695, 1275, 11505, 8715};
+
+  AddInputRow(s, kColumn, kName, 600, "SECTIONNAME", "SECTION1", "");
+  s.boxes.back().rect.w = 1935;
+  // The designation row: the select button stands where a label would.
+  s.boxes.push_back({kDesignation, {9240, 960, 1095, 315}, "IPE140", "IPE OR CPE-SEC"});
+  s.labels.push_back({"mm", {10440, 960, 735, 315}, kColumn.points, false, kColumn.unitAlign});
+  if (layout.hasD) AddInputRow(s, kColumn, kD, 1560, "D=", "73", "mm");
+
+  int box = 3;
+  for (std::size_t g = 0; g < layout.groups.size() && g < 4; ++g) {
+    const int top = layout.groups[g].top;
+    AddGroupLabel(s, layout.groups[g].heading, {8160, top, 1455, 375}, 12, true, Align::Center);
+    AddInputRow(s, kColumn, box++, top + 480, kRowLabels[g][0], "", "mm");
+    AddInputRow(s, kColumn, box++, top + 840, kRowLabels[g][1], "", "mm");
+  }
+  const int lastPlate = box - 1;
+
+  AddButton(s, Command::ShowShape, {9240, layout.showTop, 1335, 375});
+  AddButton(s, Command::Run, {6720, layout.buttonTop, 975, 375});
+  AddButton(s, Command::New, {7800, layout.buttonTop, 975, 375});
+  AddButton(s, Command::Exit, {8880, layout.buttonTop, 975, 375}, "END");
+  AddButton(s, Command::About, {9960, layout.buttonTop, 975, 375});
+  s.results = {0, 3600, 6135, 4905};
+  s.saveFlag = {2160, 3000, 855, 375};
+
+  s.menus = {
+      {"MENFILE",
+       "&FILE",
+       {
+           {"MENNEW", "&NEW", "Ctrl+N", true, Command::New},
+           {"MENRUN", "&RUN", "F5", true, Command::Run},
+           {"MENOPEN", "&OPEN", "Ctrl+O", true, Command::Open},
+           {"MENSAVE", "&SAVE", "Ctrl+S", true, Command::Save},
+           {"MENSAVEAS", "&SAVEAS", "", true, Command::SaveAs},
+           {"MENPRINT", "&PRINT", "Ctrl+P", false, Command::Print},
+           {"MENEXIT", "E&XIT", "Ctrl+E", true, Command::Exit},
+       }},
+      {"MENHELP", "&HELP", {{"MENABOUT", "A&BOUT", "Ctrl+B", true, Command::About}}},
+  };
+
+  // Ring and file: the name, the designation, D, then the plates; the file
+  // puts the name last.
+  s.focusRing = {kName, kDesignation};
+  s.file = {layout.fileType, {kDesignation}, 0};
+  if (layout.hasD) {
+    s.focusRing.push_back(kD);
+    s.file.lines.push_back(kD);
+  }
+  for (int n = 3; n <= lastPlate; ++n) {
+    s.focusRing.push_back(n);
+    s.file.lines.push_back(n);
+  }
+  s.file.lines.push_back(kName);
+
+  // NEW clears SAVE only on Yes, then writes the start texts and empties the
+  // plates.
+  s.newSection.question = "ARE YOU SURE TO START WITH NEW SECTION";
+  s.newSection.title = "WARNING!!";
+  s.newSection.clearSaveBeforeQuestion = false;
+  s.newSection.values = {{kName, "SECTION1"}, {kDesignation, "IPE140"}};
+  if (layout.hasD) s.newSection.values.push_back({kD, "73"});
+  for (int n = 3; n <= lastPlate; ++n) s.newSection.values.push_back({n, ""});
+
+  PickerSpec picker = TwinIpePicker();
+  picker.buttons = {{"Command2", "CLICK TO SELECT IPE OR CPE-SEC", {6480, 960, 2655, 405}, "", kDesignation}};
+  s.picker = picker;
+  return s;
+}
+
+Drawing StandingShape(std::string_view designation, double D, double B1, double t1, double B2, double t2,
+                      double B3, double t3, bool twin) {
+  const ProfileTable table = TwinIpeRows();
+  const ProfileRecord p = LookupProfile(table, designation);
+  const double H = p[kH], bf = p[kBf], tw = p[kTw];
+  if (!twin) D = 0;
+
+  Drawing d;
+  d.extent = ViewExtentOf({B1 / 2, B2 / 2, (D + bf) / 2, (t1 + H + t2) / 2});
+  if (twin) {
+    ipeSHAPE(d, table, designation, 50 - D / 2, 50);
+    ipeSHAPE(d, table, designation, 50 + D / 2, 50);
+  } else {
+    ipeSHAPE(d, table, designation, 50, 50);
+  }
+  d.recshape5(B1, t1, 50, 50 + H / 2 + t1 / 2);  // TPL
+  d.recshape5(B2, t2, 50, 50 - H / 2 - t2 / 2);  // BPL
+  const double web = D / 2 + tw / 2 + t3 / 2;     // WPL on the outer face
+  d.recshape5(t3, B3, 50 - web, 50);
+  if (twin) d.recshape5(t3, B3, 50 + web, 50);
+  d.Unclip();
+  return d;
+}
+
+}  // namespace veltra::twin
