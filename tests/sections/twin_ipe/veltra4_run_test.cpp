@@ -8,32 +8,21 @@
 
 #include "numbers.h"
 #include "program_tables.h"
+#include "twin_runs.h"
 #include "twin_inner_plate.h"
 
 namespace veltra {
 namespace {
 
 using namespace program_test;
+using namespace twin_test;
 
 const ProgramSpec& Spec() {
   static const ProgramSpec spec = TwinInnerPlateProgram();
   return spec;
 }
 
-std::vector<std::string> RunOf(const Edits& edits) { return Describe(Spec().run(Texts(Spec(), edits))); }
-
-// A listed report: RESULTS shown and cleared, the lines, then the warnings.
-std::vector<std::string> Listed(const std::vector<std::string>& lines, const std::vector<std::string>& warnings = {}) {
-  return Concat(Concat({"show", "clear"}, AsLines(lines)), Warned("Veltra", warnings));
-}
-
-// A run that ends at an input check: its message, the corrected text, the focus.
-std::vector<std::string> Corrected(const std::string& message, int box, const std::string& text) {
-  return {"show", "clear", "msg[]:" + message, "set:" + std::to_string(box) + "=" + text,
-          "focus:" + std::to_string(box)};
-}
-
-const char* const kCannot = "ERRORE!! THE SECTION PROPERTIES CAN NOT BE COMPUTED FOR THESE DATA";
+std::vector<std::string> RunOf(const Edits& edits) { return twin_test::RunOf(Spec(), edits); }
 
 const std::vector<std::string> kDefaultProperties = {
     "Y= 7cm",         "ATOT= 32.8cm^2", "Ix= 1082cm^4",     "Iy= 527cm^4",     "Sxtop= 155cm^3",
@@ -43,11 +32,6 @@ const std::vector<std::string> kDefaultProperties = {
 
 const Edits kSecondExample = {{12, "200"}, {3, "300"}, {4, "12"}, {5, "150"}, {6, "10"},
                               {7, "50"},   {8, "10"},  {9, "100"}, {10, "10"}};
-
-Edits With(Edits edits, const Edits& more) {
-  edits.insert(edits.end(), more.begin(), more.end());
-  return edits;
-}
 
 TEST(Veltra4Run, Defaults) {
   EXPECT_EQ(RunOf({}), Listed(Concat({"SECTION1:2IPE140"}, kDefaultProperties)));
@@ -67,7 +51,7 @@ TEST(Veltra4Run, EveryPlate) {
 // the axis, beyond the flange tips (7.3 cm); a plate without a thickness
 // reaches nowhere.
 TEST(Veltra4Run, ElasticModuliReachTheFarthestFibre) {
-  std::vector<std::string> lines = Lines(Spec().run(Texts(Spec(), {{9, "100"}, {10, "50"}})));
+  std::vector<std::string> lines = ReportLines(Spec(), {{9, "100"}, {10, "50"}});
   ASSERT_GE(lines.size(), 10u);
   EXPECT_EQ(lines[5], "Iy= 4812cm^4");
   EXPECT_EQ(lines[8], "Sy= 542cm^3");  // 4811.93 / 8.885; 659 over the flange tips
@@ -117,22 +101,10 @@ TEST(Veltra4Run, ChecksAcceptTheirOwnCorrections) {
   for (const char* profile : {"IPE120", "IPE140", "IPE220", "IPE270", "CIPE140-410", "CIPE220-330", "CIPE300-650"}) {
     for (int mm = 60; mm <= 400; mm += 1) {
       const std::string D = std::to_string(mm) + "." + std::to_string(mm % 10);
-      Boxes boxes = Texts(Spec(), {{1, profile}, {12, D}, {3, "1"}, {5, "10000"}, {9, "10000"}});
-      bool passed = false;
-      for (int round = 0; round < 5 && !passed; ++round) {
-        passed = true;
-        for (const Effect& e : Spec().run(boxes)) {
-          if (e.kind == Effect::Kind::SetBox) {
-            boxes[static_cast<std::size_t>(e.box)] = e.text;
-            passed = false;
-          }
-        }
-      }
-      // B1 and B2 now equal D - bf or D - tw as written, and B4 H - 2 tf: a
-      // run with them lists the report.
-      const Effects last = Spec().run(boxes);
-      ASSERT_TRUE(passed) << profile << " D " << D;
-      ASSERT_GT(Lines(last).size(), 14u) << profile << " D " << D;
+      // B1 becomes D - bf, B2 D - tw then D - bf... as written, B4 H - 2·tf.
+      EXPECT_TRUE(SettlesOnItsCorrections(
+          Spec(), Texts(Spec(), {{1, profile}, {12, D}, {3, "1"}, {5, "10000"}, {9, "10000"}})))
+          << profile << " D " << D;
     }
   }
 }
@@ -140,8 +112,8 @@ TEST(Veltra4Run, ChecksAcceptTheirOwnCorrections) {
 TEST(Veltra4Run, SizeBeyondTheLargestDoubleStopsAtTheGuard) {
   const std::string huge(400, '9');
   // B1 < D - bf would ask for an infinite B1: nothing is written.
-  EXPECT_EQ(RunOf({{12, huge}, {3, "100"}}), (std::vector<std::string>{"show", "clear", "msg[]:" + std::string(kCannot)}));
-  EXPECT_EQ(RunOf({{12, huge}}), (std::vector<std::string>{"show", "clear", "msg[]:" + std::string(kCannot)}));
+  EXPECT_EQ(RunOf({{12, huge}, {3, "100"}}), CannotCompute());
+  EXPECT_EQ(RunOf({{12, huge}}), CannotCompute());
   // A finite correction is written as ever.
   EXPECT_EQ(RunOf({{12, "-" + huge}}),
             Corrected("ERRORE!! D<bf , PLEASE MODIFY VALUE OF D BEFORE RUN PROGRAM", 12, " 73"));
@@ -161,7 +133,7 @@ TEST(Veltra4Run, SectionsWithoutProperties) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(RunOf(c.edits), (std::vector<std::string>{"show", "clear", "msg[]:" + std::string(kCannot)}));
+    EXPECT_EQ(RunOf(c.edits), CannotCompute());
   }
 }
 
@@ -169,16 +141,12 @@ TEST(Veltra4Run, DesignationNotInTheTableStopsBeforeAnyCheck) {
   for (const char* d : {"ipe140", "IPE140 ", "", "CIPE140 210", "IPE100"}) {
     SCOPED_TRACE(d);
     // D too small too: the designation is reported, not D.
-    EXPECT_EQ(RunOf({{1, d}, {12, "-5"}}),
-              (std::vector<std::string>{
-                  "show", "clear",
-                  "msg[]:ERRORE!! THE SECTION ((" + std::string(d) + ")) IS NOT IN THE TABLE; PLEASE SELECT A SECTION",
-                  "focus:1"}));
+    EXPECT_EQ(RunOf({{1, d}, {12, "-5"}}), NotInTable(d));
   }
 }
 
 TEST(Veltra4Run, CastellatedProfile) {
-  std::vector<std::string> lines = Lines(Spec().run(Texts(Spec(), {{1, "CIPE300-650"}, {12, "150"}})));
+  std::vector<std::string> lines = ReportLines(Spec(), {{1, "CIPE300-650"}, {12, "150"}});
   ASSERT_EQ(lines.size(), 15u);
   EXPECT_EQ(lines[0], "SECTION1:2CIPE300-650");
   EXPECT_EQ(lines[1], "Y= 32.5cm");
