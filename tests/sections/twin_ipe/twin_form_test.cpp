@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "program_tables.h"
+#include "one_profile.h"
+#include "twin_base_plate.h"
 #include "twin_inner_plate.h"
 
 namespace veltra {
@@ -55,6 +57,41 @@ const std::vector<Window>& Windows() {
        {11, 1, 12, 3, 4, 5, 6, 7, 8, 9, 10},
        "VLT04",
        {1, 12, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+      {"Veltra5",
+       TwinBasePlateProgram,
+       "Veltra5",
+       {{11, 600, "SECTIONNAME"},
+        {1, 960, ""},
+        {12, 1560, "D="},
+        {3, 2520, "WIDTH OF TPL: B1="},
+        {4, 2880, "THICKNESS OF TPL: t1="},
+        {5, 3720, "WIDTH OF BPL1: B2="},
+        {6, 4080, "THICKNESS OF BPL1: t2="},
+        {7, 5040, "WIDTH OF BPL2: B3="},
+        {8, 5400, "THICKNESS OF BPL2: t3="}},
+       {{"TPL", 2040}, {"BPL", 3240}, {"WPL", 4560}},
+       6840,
+       7440,
+       {11, 1, 12, 3, 4, 5, 6, 7, 8},
+       "VLT05",
+       {1, 12, 3, 4, 5, 6, 7, 8, 11}},
+      {"Veltra6",
+       OneProfileProgram,
+       "Veltra6",
+       {{11, 600, "SECTIONNAME"},
+        {1, 960, ""},
+        {3, 2280, "WIDTH OF TPL: B1="},
+        {4, 2640, "THICKNESS OF TPL: t1="},
+        {5, 3480, "WIDTH OF BPL1: B2="},
+        {6, 3840, "THICKNESS OF BPL1: t2="},
+        {7, 4800, "WIDTH OF BPL2: B3="},
+        {8, 5160, "THICKNESS OF BPL2: t3="}},
+       {{"TPL", 1800}, {"BPL", 3000}, {"WPL", 4320}},
+       6840,
+       7440,
+       {11, 1, 3, 4, 5, 6, 7, 8},
+       "VLT06",
+       {1, 3, 4, 5, 6, 7, 8, 11}},
   };
   return windows;
 }
