@@ -92,7 +92,7 @@ Sketch OneProfileSketch() {
   s.Line(180, mid - 30, 134, mid - 46);
   s.Text(106, mid - 44, "WPL");
   s.Text(4, 18, "IPE OR CPE-SEC");
-  s.Line(56, 22, 148, top + 4);
+  s.Line(56, 22, 150, top + 5);
   s.NeutralAxis(110, 280, mid + 8, bottom + 8, 340, 250);
   return s.Take();
 }
