@@ -220,16 +220,19 @@ inline void ExpectGroupLabels(const ProgramSpec& spec, int left,
   }
 }
 
-// The frame buttons: SHOW SHAPE at `show`, then RUN, NEW, EXIT and ABOUT
-// (975 x 375 twips) in one row at `top` with the given lefts.
-inline void ExpectFrameButtons(const ProgramSpec& spec, const Rect& show, int top, const std::vector<int>& lefts) {
+// The frame buttons: SHOW SHAPE at `show`, then RUN, NEW, EXIT (captioned
+// `exitCaption`) and ABOUT (975 x 375 twips) in one row at `top` with the
+// given lefts.
+inline void ExpectFrameButtons(const ProgramSpec& spec, const Rect& show, int top, const std::vector<int>& lefts,
+                               const std::string& exitCaption = "EXIT") {
   struct Expected {
     std::string name, caption;
     Rect rect;
   };
   std::vector<Expected> expected = {{"show", "SHOW SHAPE", show}};
   const char* names[] = {"RUN", "NEW", "EXIT", "ABOUT"};
-  for (std::size_t i = 0; i < lefts.size() && i < 4; ++i) expected.push_back({names[i], names[i], {lefts[i], top, 975, 375}});
+  for (std::size_t i = 0; i < lefts.size() && i < 4; ++i)
+    expected.push_back({names[i], i == 2 ? exitCaption : names[i], {lefts[i], top, 975, 375}});
   for (const Expected& e : expected) {
     SCOPED_TRACE(e.name);
     bool found = false;
@@ -243,6 +246,31 @@ inline void ExpectFrameButtons(const ProgramSpec& spec, const Rect& show, int to
       EXPECT_EQ(b.rect.h, e.rect.h);
     }
     EXPECT_TRUE(found);
+  }
+}
+
+// Every control of Form1 (boxes, labels, buttons, the picker's select
+// buttons and RESULTS) lies inside the client area, and none on another.
+inline void ExpectControlsInsideAndApart(const ProgramSpec& spec) {
+  std::vector<std::pair<std::string, Rect>> rects;
+  for (const TextBoxSpec& b : spec.boxes) rects.push_back({"Text" + std::to_string(b.number), b.rect});
+  for (const LabelSpec& l : spec.labels) rects.push_back({l.caption, l.rect});
+  for (const ButtonSpec& b : spec.buttons) rects.push_back({b.name, b.rect});
+  if (spec.picker)
+    for (const PickerButtonSpec& b : spec.picker->buttons) rects.push_back({b.name, b.rect});
+  rects.push_back({"RESULTS", spec.results});
+  for (std::size_t i = 0; i < rects.size(); ++i) {
+    const Rect& a = rects[i].second;
+    SCOPED_TRACE(rects[i].first);
+    EXPECT_GE(a.x, 0);
+    EXPECT_GE(a.y, 0);
+    EXPECT_LE(a.x + a.w, spec.window.w);
+    EXPECT_LE(a.y + a.h, spec.window.h);
+    for (std::size_t j = i + 1; j < rects.size(); ++j) {
+      const Rect& b = rects[j].second;
+      EXPECT_TRUE(a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y)
+          << rects[i].first << " and " << rects[j].first;
+    }
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "numbers.h"
 #include "sketch.h"
 #include "twin_form.h"
 #include "twin_report.h"
@@ -28,8 +27,7 @@ Effects OneProfileRun(const Boxes& boxes) {
   const double B1 = BoxCm(boxes, kB1), t1 = BoxCm(boxes, kT1), B2 = BoxCm(boxes, kB2), t2 = BoxCm(boxes, kT2);
   const double B3 = BoxCm(boxes, kB3), t3 = BoxCm(boxes, kT3);
 
-  if (!PassInputChecks(run, {{Greater(B3, H - 2 * tf),
-                              "ERRORE!! B4<H-2tf ,PLEASE MODIFY VALUE OF B4 BEFORE RUN PROGRAM", kB3, H - 2 * tf}}))
+  if (!PassInputChecks(run, {FitsTheWeb(kB3, B3, H, tf)}))
     return run.Take();
 
   using std::pow;

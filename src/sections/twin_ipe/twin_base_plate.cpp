@@ -1,9 +1,7 @@
 #include "twin_base_plate.h"
 
 #include <cmath>
-#include <limits>
 
-#include "numbers.h"
 #include "sketch.h"
 #include "twin_form.h"
 #include "twin_report.h"
@@ -28,16 +26,8 @@ Effects BasePlateRun(const Boxes& boxes) {
   const double B1 = BoxCm(boxes, kB1), t1 = BoxCm(boxes, kT1), B2 = BoxCm(boxes, kB2), t2 = BoxCm(boxes, kT2);
   const double B3 = BoxCm(boxes, kB3), t3 = BoxCm(boxes, kT3), D = BoxCm(boxes, kD);
 
-  if (!PassInputChecks(
-          run, {
-                   {Less(D, bf), "ERRORE!! D<bf , PLEASE MODIFY VALUE OF D BEFORE RUN PROGRAM", kD, bf},
-                   {Less(B1, D - bf) && B1 != 0, "ERRORE!! B1<D-bf ,PLEASE MODIFY VALUE OF B1 BEFORE RUN PROGRAM",
-                    kB1, D - bf},
-                   {Less(B2, D - bf) && B2 != 0, "ERRORE!! B2<D-bf ,PLEASE MODIFY VALUE OF B2 BEFORE RUN PROGRAM",
-                    kB2, D - bf},
-                   {Greater(B3, H - 2 * tf), "ERRORE!! B4<H-2tf ,PLEASE MODIFY VALUE OF B4 BEFORE RUN PROGRAM", kB3,
-                    H - 2 * tf},
-               }))
+  if (!PassInputChecks(run, {FlangesApart(D, bf), SpansTheGap(kB1, B1, D, bf), SpansTheGap(kB2, B2, D, bf),
+                             FitsTheWeb(kB3, B3, H, tf)}))
     return run.Take();
 
   using std::pow;
@@ -69,12 +59,10 @@ Effects BasePlateRun(const Boxes& boxes) {
   v.Zx = 2 * Zxp + 0.5 * t3 * pow(B3, 2) + t1 * B1 * (t2 + H + t1 / 2 - Y) + t2 * B2 * (Y - t2 / 2) +
          2 * (Ap + B3 * t3) * std::fabs(Y - t2 - H / 2);
   v.Zy = 0.25 * (t1 * pow(B1, 2) + t2 * pow(B2, 2)) + Ap * D + B3 * t3 * (D + tw + t3);
-  // The closed cell between the webs: the webs with their WPL, the top
-  // flanges with TPL, the bottom flanges with BPL; the flanges' own term. A
-  // negative plate that cancels a wall leaves no closed cell.
-  v.J = std::numeric_limits<double>::quiet_NaN();
-  if (!NearlyEqual(tw, -t3) && !NearlyEqual(tf, -t1) && !NearlyEqual(tf, -t2))
-    v.J = 4 * pow(H * D, 2) / (2 * H / (tw + t3) + D / (tf + t1) + D / (tf + t2)) + 2 * bf * pow(tf, 3) / 3;
+  // The closed cell between the webs, walled by the webs with their WPL,
+  // the top flanges with TPL and the bottom flanges with BPL; the flanges as
+  // open parts.
+  v.J = ClosedCell(H, D, {tw, t3}, {tf, t1}, {tf, t2}) + 2 * bf * pow(tf, 3) / 3;
 
   const std::vector<Property> properties = PropertyList(v);
   if (!run.Computable(kErrorStyle, properties)) return run.Take();

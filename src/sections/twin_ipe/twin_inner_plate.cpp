@@ -1,7 +1,6 @@
 #include "twin_inner_plate.h"
 
 #include <cmath>
-#include <limits>
 
 #include "castellated_rows.h"
 #include "ipe_table.h"
@@ -32,18 +31,10 @@ Effects InnerPlateRun(const Boxes& boxes) {
   const double B3 = BoxCm(boxes, kB3), t3 = BoxCm(boxes, kT3), B4 = BoxCm(boxes, kB4), t4 = BoxCm(boxes, kT4);
   const double D = BoxCm(boxes, kD);
 
-  if (!PassInputChecks(
-          run, {
-                   {Less(D, bf), "ERRORE!! D<bf , PLEASE MODIFY VALUE OF D BEFORE RUN PROGRAM", kD, bf},
-                   {Greater(B2, D - tw) && B2 != 0, "ERRORE!! B2>D-tw ,PLEASE MODIFY VALUE OF B2 BEFORE RUN PROGRAM",
-                    kB2, D - tw},
-                   {Less(B1, D - bf) && B1 != 0, "ERRORE!! B1<D-bf ,PLEASE MODIFY VALUE OF B1 BEFORE RUN PROGRAM",
-                    kB1, D - bf},
-                   {Less(B2, D - bf) && B2 != 0, "ERRORE!! B2<D-bf ,PLEASE MODIFY VALUE OF B2 BEFORE RUN PROGRAM",
-                    kB2, D - bf},
-                   {Greater(B4, H - 2 * tf), "ERRORE!! B4<H-2tf ,PLEASE MODIFY VALUE OF B4 BEFORE RUN PROGRAM", kB4,
-                    H - 2 * tf},
-               }))
+  if (!PassInputChecks(run, {FlangesApart(D, bf),
+                             {Greater(B2, D - tw) && B2 != 0,
+                              "ERRORE!! B2>D-tw ,PLEASE MODIFY VALUE OF B2 BEFORE RUN PROGRAM", kB2, D - tw},
+                             SpansTheGap(kB1, B1, D, bf), SpansTheGap(kB2, B2, D, bf), FitsTheWeb(kB4, B4, H, tf)}))
     return run.Take();
 
   using std::pow;
@@ -79,13 +70,10 @@ Effects InnerPlateRun(const Boxes& boxes) {
          2 * t3 * B3 * (Y - tf - t3 / 2) + 2 * (Ap + B4 * t4) * std::fabs(Y - H / 2);
   v.Zy = 0.25 * (t1 * pow(B1, 2) + t2 * pow(B2, 2) + 2 * t3 * pow(B3, 2)) + Ap * D + B4 * t4 * (D + tw + t4) +
          t3 * B3 * (B3 + tw + D);
-  // The closed cell between the webs: the webs with their WPL, the top
-  // flanges with TPL, the bottom flanges with BPL1. A negative plate that
-  // cancels one of these walls leaves no closed cell and no torsion constant.
-  v.J = std::numeric_limits<double>::quiet_NaN();
-  if (!NearlyEqual(tw, -t4) && !NearlyEqual(tf, -t1) && !NearlyEqual(tf, -t2))
-    v.J = 4 * pow(H * D, 2) / (2 * H / (tw + t4) + D / (tf + t1) + D / (tf + t2)) +
-          (2 * bf * pow(tf, 3) + 2 * B3 * pow(t3, 3)) / 3;
+  // The closed cell between the webs, walled by the webs with their WPL,
+  // the top flanges with TPL and the bottom flanges with BPL1; the flanges
+  // and the BPL2 plates as open parts.
+  v.J = ClosedCell(H, D, {tw, t4}, {tf, t1}, {tf, t2}) + (2 * bf * pow(tf, 3) + 2 * B3 * pow(t3, 3)) / 3;
 
   const std::vector<Property> properties = PropertyList(v);
   if (!run.Computable(kErrorStyle, properties)) return run.Take();

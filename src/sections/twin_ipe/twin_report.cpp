@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "castellated_rows.h"
 #include "numbers.h"
@@ -17,6 +18,20 @@ bool LookUp(Run& run, const Boxes& boxes, ProfileRecord& record) {
   if (RejectUnknownProfile(run, table, designation, kErrorStyle, kDesignation)) return false;
   record = LookupProfile(table, designation);
   return true;
+}
+
+InputCheck FlangesApart(double D, double bf) {
+  return {Less(D, bf), "ERRORE!! D<bf , PLEASE MODIFY VALUE OF D BEFORE RUN PROGRAM", kD, bf};
+}
+
+InputCheck SpansTheGap(int box, double B, double D, double bf) {
+  const std::string name = "B" + std::to_string((box - 1) / 2);
+  return {Less(B, D - bf) && B != 0, "ERRORE!! " + name + "<D-bf ,PLEASE MODIFY VALUE OF " + name + " BEFORE RUN PROGRAM",
+          box, D - bf};
+}
+
+InputCheck FitsTheWeb(int box, double B, double H, double tf) {
+  return {Greater(B, H - 2 * tf), "ERRORE!! B4<H-2tf ,PLEASE MODIFY VALUE OF B4 BEFORE RUN PROGRAM", box, H - 2 * tf};
 }
 
 bool PassInputChecks(Run& run, std::initializer_list<InputCheck> checks) {
@@ -50,6 +65,13 @@ void Fibres::Add(double x, double y, double w, double h) {
 
 double Modulus(double I, double divisor, double farthest) {
   return I / (farthest > divisor ? farthest : divisor);
+}
+
+double ClosedCell(double H, double D, Wall webs, Wall top, Wall bottom) {
+  for (const Wall& w : {webs, top, bottom})
+    if (NearlyEqual(w.profile, -w.plate)) return std::numeric_limits<double>::quiet_NaN();
+  return 4 * std::pow(H * D, 2) /
+         (2 * H / (webs.profile + webs.plate) + D / (top.profile + top.plate) + D / (bottom.profile + bottom.plate));
 }
 
 std::vector<Property> PropertyList(const Values& v) {

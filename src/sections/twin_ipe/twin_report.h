@@ -27,10 +27,18 @@ bool LookUp(Run& run, const Boxes& boxes, ProfileRecord& record);
 // into the box in mm, then the focus to the box.
 struct InputCheck {
   bool holds;
-  const char* message;
+  std::string message;
   int box;
   double limit;
 };
+
+// The checks the programs share: the webs D apart with flanges that do not
+// overlap (D not below bf); a plate across the flange tips that spans the gap
+// between them (a width of 0 is no plate), its width in Text(2n+1) named Bn;
+// a web plate no higher than the web between the flanges, named B4.
+InputCheck FlangesApart(double D, double bf);
+InputCheck SpansTheGap(int box, double B, double D, double bf);
+InputCheck FitsTheWeb(int box, double B, double H, double tf);
 
 // Runs the checks as one chain and stops at the first that holds; true when
 // none does. A check whose limit is not finite (a size typed beyond the
@@ -58,6 +66,16 @@ class Fibres {
 // An elastic modulus: the second moment over the distance to the farthest
 // fibre, or over `divisor` where that is greater.
 double Modulus(double I, double divisor, double farthest);
+
+// The torsion constant of the closed cell between two webs, H high and D
+// wide: its walls are the webs, the top flanges and the bottom flanges, each
+// the profile's thickness and the thickness of the plate on it. A negative
+// plate that cancels a wall (to the shared tolerance) leaves no closed cell
+// and no torsion constant: NaN.
+struct Wall {
+  double profile, plate;
+};
+double ClosedCell(double H, double D, Wall webs, Wall top, Wall bottom);
 
 // The values listed, unrounded; rx and ry are formed from Ix, Iy and ATOT.
 struct Values {

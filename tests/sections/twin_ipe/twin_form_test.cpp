@@ -171,36 +171,9 @@ TEST_P(TwinWindow, PlateGroupHeadings) {
 }
 
 TEST_P(TwinWindow, ButtonsResultsAndFlag) {
-  struct Expected {
-    const char* name;
-    const char* caption;
-    Rect rect;
-    Command command;
-  };
-  const int top = GetParam().buttonTop;
-  const Expected expected[] = {
-      {"show", "SHOW SHAPE", {9240, GetParam().showTop, 1335, 375}, Command::ShowShape},
-      {"RUN", "RUN", {6720, top, 975, 375}, Command::Run},
-      {"NEW", "NEW", {7800, top, 975, 375}, Command::New},
-      {"EXIT", "END", {8880, top, 975, 375}, Command::Exit},
-      {"ABOUT", "ABOUT", {9960, top, 975, 375}, Command::About},
-  };
-  ASSERT_EQ(spec.buttons.size(), std::size(expected));
-  for (const Expected& e : expected) {
-    SCOPED_TRACE(e.name);
-    bool found = false;
-    for (const ButtonSpec& b : spec.buttons) {
-      if (b.name != e.name) continue;
-      found = true;
-      EXPECT_EQ(b.caption, e.caption);
-      EXPECT_EQ(b.command, e.command);
-      EXPECT_EQ(b.rect.x, e.rect.x);
-      EXPECT_EQ(b.rect.y, e.rect.y);
-      EXPECT_EQ(b.rect.w, e.rect.w);
-      EXPECT_EQ(b.rect.h, e.rect.h);
-    }
-    EXPECT_TRUE(found);
-  }
+  program_test::ExpectFrameButtons(spec, {9240, GetParam().showTop, 1335, 375}, GetParam().buttonTop,
+                                   {6720, 7800, 8880, 9960}, "END");
+  EXPECT_EQ(spec.buttons.size(), 5u);
   EXPECT_EQ(spec.results.x, 0);
   EXPECT_EQ(spec.results.y, 3600);
   EXPECT_EQ(spec.results.w, 6135);
@@ -269,25 +242,7 @@ TEST_P(TwinWindow, FocusRingFileAndNew) {
 // Every control lies inside the client area and none on another; the sketch
 // stays in the upper left corner, above RESULTS and left of the column.
 TEST_P(TwinWindow, EveryControlInsideTheWindow) {
-  std::vector<std::pair<std::string, Rect>> rects;
-  for (const TextBoxSpec& b : spec.boxes) rects.push_back({"Text" + std::to_string(b.number), b.rect});
-  for (const LabelSpec& l : spec.labels) rects.push_back({l.caption, l.rect});
-  for (const ButtonSpec& b : spec.buttons) rects.push_back({b.name, b.rect});
-  for (const PickerButtonSpec& b : spec.picker->buttons) rects.push_back({b.name, b.rect});
-  rects.push_back({"RESULTS", spec.results});
-  for (std::size_t i = 0; i < rects.size(); ++i) {
-    const Rect& a = rects[i].second;
-    SCOPED_TRACE(rects[i].first);
-    EXPECT_GE(a.x, 0);
-    EXPECT_GE(a.y, 0);
-    EXPECT_LE(a.x + a.w, spec.window.w);
-    EXPECT_LE(a.y + a.h, spec.window.h);
-    for (std::size_t j = i + 1; j < rects.size(); ++j) {
-      const Rect& b = rects[j].second;
-      EXPECT_TRUE(a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y)
-          << rects[i].first << " and " << rects[j].first;
-    }
-  }
+  program_test::ExpectControlsInsideAndApart(spec);
   EXPECT_EQ(spec.sketch.origin.x, 0);
   EXPECT_EQ(spec.sketch.origin.y, 0);
   EXPECT_LE(spec.sketch.width * 15, 6480);
