@@ -1,6 +1,5 @@
 #include "twin_report.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
