@@ -13,4 +13,5 @@
   X(Veltra4, TwinInnerPlateProgram)       \
   X(Veltra5, TwinBasePlateProgram)        \
   X(Veltra6, OneProfileProgram)           \
-  X(Veltra13, CruciformProgram)
+  X(Veltra13, CruciformProgram)           \
+  X(Veltra12, FourAngleProgram)

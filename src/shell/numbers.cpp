@@ -108,6 +108,13 @@ bool Greater(double a, double b) { return a > b && !NearlyEqual(a, b); }
 
 bool Less(double a, double b) { return a < b && !NearlyEqual(a, b); }
 
+double FarthestFibre(double divisor, std::initializer_list<FibreFace> faces) {
+  double farthest = divisor;
+  for (const FibreFace& face : faces)
+    if (face.present && Greater(face.distance, farthest)) farthest = face.distance;
+  return farthest;
+}
+
 std::string LimitText(double limit) { return NumberText(std::nearbyint(limit * 1e6) / 1e6); }
 
 }  // namespace veltra

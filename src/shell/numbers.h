@@ -1,6 +1,7 @@
 // Number reading, rounding and report text shared by every section program.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,23 @@ std::string NumberText(double x);
 bool NearlyEqual(double a, double b);
 bool Greater(double a, double b);  // a > b and not NearlyEqual
 bool Less(double a, double b);     // a < b and not NearlyEqual
+
+// One face of a section part that may bound the section across an axis: its
+// distance from the axis, and whether the part is there. A plate is there
+// only when both its sizes are non-zero (PlateFace).
+struct FibreFace {
+  double distance;
+  bool present = true;
+};
+inline FibreFace PlateFace(double distance, double width, double thickness) {
+  return {distance, width != 0 && thickness != 0};
+}
+
+// The distance to the farthest fibre that an elastic modulus divides by: the
+// larger of `divisor` and every present face's distance. A face counts as
+// farther only when Greater, so one face reached by two different sums keeps
+// the first.
+double FarthestFibre(double divisor, std::initializer_list<FibreFace> faces);
 
 // The text written back into a box for a limit: the limit rounded to six
 // decimals, so that it passes the same check on the next run.

@@ -22,21 +22,4 @@ const TextBoxSpec* ProgramSpec::Box(int number) const {
   return nullptr;
 }
 
-std::vector<MenuSpec> StandardMenus() {
-  return {
-      {"MENFILE",
-       "&FILE",
-       {
-           {"MENNEW", "&NEW", "Ctrl+N", true, Command::New},
-           {"MENRUN", "&RUN", "F5", true, Command::Run},
-           {"MENPRINT", "&PRINT", "Ctrl+P", false, Command::Print},
-           {"MENOPEN", "&OPEN", "Ctrl+O", true, Command::Open},
-           {"MENSAVE", "&SAVE", "Ctrl+S", true, Command::Save},
-           {"MENSAVEAS", "S&AVEAS", "", true, Command::SaveAs},
-           {"MENEXIT", "E&XIT", "Ctrl+E", true, Command::Exit},
-       }},
-      {"MENHELP", "&HELP", {{"MENABOUT", "A&BOUT", "Ctrl+B", true, Command::About}}},
-  };
-}
-
 }  // namespace veltra

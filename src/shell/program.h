@@ -14,6 +14,10 @@
 
 namespace veltra {
 
+// The system colours the programs' windows use, BGR.
+inline constexpr std::uint32_t kTooltipColour = 0xE1FFFF;  // RGB 255, 255, 225
+inline constexpr std::uint32_t kDesktopColour = 0x808000;  // RGB 0, 128, 128
+
 struct Rect {
   int x = 0, y = 0, w = 0, h = 0;  // twips
 };
@@ -40,6 +44,8 @@ struct LabelSpec {
   bool bold = false;
   Align align = Align::Left;
   bool autoSize = false;  // sized to its text
+  bool italic = false;
+  std::optional<std::uint32_t> background = std::nullopt;  // BGR; none: the window's own shows through
 };
 
 enum class Command { None, New, Run, Print, Open, Save, SaveAs, Exit, About, ShowShape };
@@ -66,7 +72,7 @@ struct MenuSpec {
 };
 
 // The background sketch of Form1: vector lines and texts in pixels from the
-// sketch's top left corner.
+// sketch's top left corner, drawn in one ink on its own paper.
 struct SketchItem {
   enum class Kind { Line, Text };
   Kind kind;
@@ -79,6 +85,8 @@ struct Sketch {
   Point origin;                 // twips in Form1
   int width = 0, height = 0;    // pixels
   std::vector<SketchItem> items;
+  std::uint32_t ink = 0x000000;          // lines and texts, BGR
+  std::optional<std::uint32_t> paper = std::nullopt;  // BGR; none: drawn on the window's background
 };
 
 // NW: the question, when SAVE is cleared, and the texts written on Yes.
@@ -127,25 +135,26 @@ struct PickerSpec {
   std::optional<Point> form2Position;
 };
 
-// The shape window Form4: the shell's, or a program's own variant of it.
-// The drawing's square of user units, 2 x extent about (50, 50), is mapped
-// onto the client area with one unit the same length on both axes.
+// The shape window Form4: the shell's by default; a program that carries its
+// own variant describes it here. The drawing's square of user units,
+// 2 x extent about (50, 50), fills the shorter side of the client area with
+// one unit the same length on both axes; the whole client area is drawn on.
 struct ShapeWindowSpec {
   std::string caption = "SECTION-SHAPE";
   int clientWidth = 5880, clientHeight = 5595;  // twips
-  std::optional<Point> position;                // client area's top left; none: where the system puts it
+  std::optional<Point> position;                // window's top left, twips; none: where the system puts it
   Rect end{4200, 5040, 1575, 375};              // Command1 "END"
   bool endEnablesForm1 = true;                  // END hides the window and enables Form1; else only hides
-  bool loadEnablesForm1 = true;                 // Load enables Form1
-  bool xGrowsLeft = false;
-  bool yGrowsDown = false;
+  bool loadEnablesForm1 = true;                 // loading the window enables Form1
+  bool xGrowsLeft = false;                      // else x grows to the right
+  bool yGrowsDown = false;                      // else y grows upward
 };
 
 struct ProgramSpec {
   std::string title;         // application title: Veltra11
   std::string caption;       // Form1's caption
   Rect window;               // Form1 place and size
-  std::uint32_t background = 0xE1FFFF;  // tooltip background (BGR)
+  std::uint32_t background = kTooltipColour;  // Form1's background (BGR)
   std::vector<TextBoxSpec> boxes;
   std::vector<LabelSpec> labels;
   std::vector<ButtonSpec> buttons;
@@ -157,7 +166,6 @@ struct ProgramSpec {
   NewSpec newSection;
   Sketch sketch;
   std::optional<Point> form3Position;
-  std::optional<Point> form4Position;
   std::optional<PickerSpec> picker;
   ShapeWindowSpec shape;
 
@@ -169,9 +177,5 @@ struct ProgramSpec {
   int BoxCount() const;
   const TextBoxSpec* Box(int number) const;
 };
-
-// The standard frame's menus (FILE and HELP) and buttons, for programs that
-// place them as the box program does.
-std::vector<MenuSpec> StandardMenus();
 
 }  // namespace veltra

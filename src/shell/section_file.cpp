@@ -4,12 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <random>
 
 namespace veltra {
 
@@ -88,6 +88,8 @@ std::string ReadError(const std::string& path, int err) {
   return "ERRORE!! CAN NOT OPEN THE FILE " + path + " ; " + Reason(err);
 }
 
+constexpr const char* kNotAFile = " ; IT IS NOT A FILE";
+
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -98,6 +100,69 @@ bool WriteAll(int fd, std::string_view bytes) {
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
   return true;
+}
+
+// A descriptor closed when it goes out of scope.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+  bool ok() const { return fd_ >= 0; }
+  // Closes now; 0, or the system's error.
+  int Close() {
+    int err = ::close(fd_) == 0 ? 0 : errno;
+    fd_ = -1;
+    return err;
+  }
+
+ private:
+  int fd_;
+};
+
+// As many links as the system itself follows before it calls a path a loop.
+constexpr int kMaxLinks = 40;
+
+// Follows the symbolic links that path ends in, as opening it would, so that
+// a save replaces the file a link names and creates it when it is missing.
+// Returns 0, or the system's error (ELOOP for a loop of links).
+int FollowLinks(std::string& path) {
+  namespace fs = std::filesystem;
+  for (int hops = 0; hops <= kMaxLinks; ++hops) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT ? 0 : errno;
+    if (!S_ISLNK(st.st_mode)) return 0;
+    std::error_code ec;
+    fs::path link = fs::read_symlink(path, ec);
+    if (ec) return ec.value();
+    path = link.is_absolute() ? link.string() : (fs::path(path).parent_path() / link).string();
+  }
+  return ELOOP;
+}
+
+// A name for the temporary file beside the final one, never longer than the
+// final name, so that it fits wherever that name fits: a point and seven
+// random letters or digits, or fewer for a shorter name.
+std::string TempName(std::size_t finalLength) {
+  static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  static std::mt19937_64 random{std::random_device{}()};
+  std::size_t length = std::min<std::size_t>(finalLength, 8);
+  std::string name = length > 1 ? "." : "";
+  while (name.size() < length) name.push_back(kChars[random() % (sizeof kChars - 1)]);
+  return name;
+}
+
+// Gives the new file the replaced file's owner and group where the process
+// may set them: root sets both, an owner a group of its own; otherwise the
+// new file stays the process's, as any file it creates.
+void KeepOwner(int fd, const struct stat& old) {
+  if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+    // Neither may be set: nothing more to keep.
+  }
 }
 
 }  // namespace
@@ -165,11 +230,34 @@ std::vector<std::string> SplitLines(std::string_view text) {
   return lines;
 }
 
-FileOutcome ReadSectionFile(const std::string& path, std::size_t minLines) {
+FileOutcome ReadSectionFile(const std::string& path, std::size_t minLines, std::size_t listLines) {
   FileOutcome out;
   // The system would open the path only up to a NUL byte, another file.
-  int fd = path.find('\0') == std::string::npos ? ::open(path.c_str(), O_RDONLY | O_CLOEXEC) : (errno = ENOENT, -1);
-  if (fd < 0) {
+  // Opened without waiting (a pipe would wait for a writer forever), then
+  // judged on the same descriptor, so nothing swapped in between counts.
+  int opened = path.find('\0') == std::string::npos
+                   ? ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)
+                   : (errno = ENOENT, -1);
+  Descriptor fd(opened);
+  if (!fd.ok()) {
+    out.error = ReadError(path, errno);
+    return out;
+  }
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) {
+    out.error = ReadError(path, errno);
+    return out;
+  }
+  if (S_ISDIR(st.st_mode)) {
+    out.error = ReadError(path, EISDIR);
+    return out;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    out.error = "ERRORE!! CAN NOT OPEN THE FILE " + path + kNotAFile;
+    return out;
+  }
+  int flags = ::fcntl(fd.get(), F_GETFL);
+  if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
     out.error = ReadError(path, errno);
     return out;
   }
@@ -178,7 +266,7 @@ FileOutcome ReadSectionFile(const std::string& path, std::size_t minLines) {
   bool tooLarge = false;
   int readErr = 0;
   for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
+    ssize_t n = ::read(fd.get(), buf, sizeof buf);
     if (n < 0) {
       if (errno == EINTR) continue;
       readErr = errno;
@@ -191,7 +279,7 @@ FileOutcome ReadSectionFile(const std::string& path, std::size_t minLines) {
       break;
     }
   }
-  ::close(fd);
+  fd.Close();
   if (readErr != 0) {
     out.error = ReadError(path, readErr);
   } else if (tooLarge) {
@@ -200,6 +288,11 @@ FileOutcome ReadSectionFile(const std::string& path, std::size_t minLines) {
     out.error = "ERRORE!! THE FILE " + path + " IS NOT A TEXT FILE";
   } else {
     out.lines = SplitLines(FromWindows1252(bytes));
+    // An older, shorter file with an empty line after its last one: that
+    // line only closes the file. A file of the full length keeps its empty
+    // last box, and one of the older length its empty last line.
+    while (out.lines.size() > minLines && out.lines.size() < listLines && out.lines.back().empty())
+      out.lines.pop_back();
     if (out.lines.size() < minLines) {
       out.error = "ERRORE!! THE FILE " + path + " HAS TOO FEW LINES FOR THIS PROGRAM";
       out.lines.clear();
@@ -214,7 +307,10 @@ FileOutcome EncodeSectionFile(const std::vector<std::string>& texts,
   std::string all;
   for (std::size_t i = 0; i < texts.size(); ++i) {
     std::optional<std::string> line = ToWindows1252(texts[i]);
-    if (!line || line->find_first_of("\r\n") != std::string::npos) {
+    // A line feed would split the line, a NUL make the file unreadable. A
+    // lone CR is written as it is: the reader takes only the CR before the
+    // line feed as part of the line end, so the text reads back unchanged.
+    if (!line || line->find_first_of(std::string_view("\n\0", 2)) != std::string::npos) {
       std::string label = i < labels.size() ? labels[i] : std::string();
       out.error = "ERRORE!! THE TEXT OF ((" + label + ")) CAN NOT BE SAVED IN THE FILE";
       return out;
@@ -227,66 +323,83 @@ FileOutcome EncodeSectionFile(const std::vector<std::string>& texts,
 }
 
 FileOutcome WriteSectionFile(const std::string& path, std::string_view bytes) {
+  namespace fs = std::filesystem;
   FileOutcome out;
-  std::filesystem::path target(path);
-  std::error_code linkError;
-  if (std::filesystem::is_symlink(target, linkError)) {
-    // Replace the file the link names, not the link.
-    std::filesystem::path resolved = std::filesystem::canonical(target, linkError);
-    if (!linkError) target = resolved;
-  }
-  std::filesystem::path folder = target.parent_path();
-  if (folder.empty()) folder = ".";
-  struct stat st {};
-  // A folder or a file marked read-only is refused, whoever runs the program.
-  if (::stat(folder.c_str(), &st) != 0) {
-    out.error = SaveError(path, errno);
-    return out;
-  }
-  if (!S_ISDIR(st.st_mode)) {
-    out.error = SaveError(path, ENOTDIR);
-    return out;
-  }
-  if ((st.st_mode & 0222) == 0) {
-    out.error = SaveError(path, EACCES);
-    return out;
-  }
-  mode_t mode = 0666;
-  if (::stat(target.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode)) {
-      out.error = SaveError(path, EISDIR);
-      return out;
-    }
-    if (!S_ISREG(st.st_mode)) {
-      // A device or a pipe is never replaced by a file.
-      out.error = "ERRORE!! CAN NOT SAVE THE FILE " + path + " ; IT IS NOT A FILE";
-      return out;
-    }
-    if ((st.st_mode & 0222) == 0) {
-      out.error = SaveError(path, EACCES);
-      return out;
-    }
-    mode = st.st_mode & 07777;
-  } else {
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
-  }
-  std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-  const std::string finalPath = target.string();
-  int fd = ::mkstemp(temp.data());
-  if (fd < 0) {
-    out.error = SaveError(path, errno);
-    return out;
-  }
-  int err = 0;
-  if (!WriteAll(fd, bytes) || ::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) err = errno;
-  if (::close(fd) != 0 && err == 0) err = errno;
-  if (err == 0 && ::rename(temp.c_str(), finalPath.c_str()) != 0) err = errno;
-  if (err != 0) {
-    ::unlink(temp.c_str());
+  auto fail = [&](int err) {
     out.error = SaveError(path, err);
+    return out;
+  };
+  auto notAFile = [&] {
+    out.error = "ERRORE!! CAN NOT SAVE THE FILE " + path + kNotAFile;
+    return out;
+  };
+  // The system would take the path only up to a NUL byte: another file.
+  if (path.find('\0') != std::string::npos) return fail(EINVAL);
+  std::string target = path;
+  if (int err = FollowLinks(target)) return fail(err);
+  fs::path targetPath(target);
+  std::string name = targetPath.filename().string();
+  if (name.empty() || name == "." || name == "..") return fail(EISDIR);
+  std::string folderName = targetPath.parent_path().string();
+  if (folderName.empty()) folderName = ".";
+
+  // Everything below goes through the folder's descriptor: the temporary
+  // file, the rename and the flush all act on the one folder.
+  Descriptor folder(::open(folderName.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!folder.ok()) return fail(errno);
+  struct stat st {};
+  if (::fstat(folder.get(), &st) != 0) return fail(errno);
+  // A folder or a file marked read-only is refused, whoever runs the program.
+  if ((st.st_mode & 0222) == 0) return fail(EACCES);
+
+  struct stat old {};
+  bool replacing = false;
+  if (::fstatat(folder.get(), name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0) {
+    if (S_ISDIR(old.st_mode)) return fail(EISDIR);
+    // A device or a pipe is never replaced by a file.
+    if (!S_ISREG(old.st_mode)) return notAFile();
+    if ((old.st_mode & 0222) == 0) return fail(EACCES);
+    // Only who may write the old file may replace it: a writable folder is
+    // not enough. The file system answers, opening it (never truncating,
+    // never waiting); what was opened is judged on that descriptor.
+    Descriptor probe(::openat(folder.get(), name.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
+    if (!probe.ok()) return fail(errno);
+    if (::fstat(probe.get(), &old) != 0) return fail(errno);
+    if (!S_ISREG(old.st_mode)) return notAFile();
+    replacing = true;
+  } else if (errno != ENOENT) {
+    return fail(errno);
   }
+
+  // A new file gets the usual mode for a new file; a replacing one is
+  // private until it has the old file's owner, group and mode.
+  std::string temp;
+  int created = -1;
+  for (int tries = 0; tries < 100 && created < 0; ++tries) {
+    temp = TempName(name.size());
+    created = ::openat(folder.get(), temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                       replacing ? 0600 : 0666);
+    if (created < 0 && errno != EEXIST) break;
+  }
+  if (created < 0) return fail(errno);
+  Descriptor file(created);
+  int err = 0;
+  if (!WriteAll(file.get(), bytes)) err = errno;
+  if (err == 0 && replacing) {
+    KeepOwner(file.get(), old);
+    if (::fchmod(file.get(), old.st_mode & 07777) != 0) err = errno;
+  }
+  if (err == 0 && ::fsync(file.get()) != 0) err = errno;
+  int closed = file.Close();
+  if (err == 0) err = closed;
+  if (err == 0 && ::renameat(folder.get(), temp.c_str(), folder.get(), name.c_str()) != 0) err = errno;
+  if (err != 0) {
+    ::unlinkat(folder.get(), temp.c_str(), 0);
+    return fail(err);
+  }
+  // The rename lasts through a power cut only once the folder is flushed. A
+  // file system that has no flush for folders (EINVAL) has nothing to flush.
+  if (::fsync(folder.get()) != 0 && errno != EINVAL) return fail(errno);
   return out;
 }
 

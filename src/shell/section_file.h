@@ -35,19 +35,30 @@ struct FileOutcome {
 };
 
 // Reads a whole section file and closes it. Refuses (with a message naming
-// the path) a file that cannot be read, one over 1 MiB, one with a NUL byte,
-// and one with fewer than minLines lines.
-FileOutcome ReadSectionFile(const std::string& path, std::size_t minLines);
+// the path) what is not a regular file, a file that cannot be read, one over
+// 1 MiB, one with a NUL byte, and one with fewer than minLines lines. Opening
+// never waits on a pipe or a device.
+//
+// listLines is how many lines the program writes (0: as many as minLines).
+// A file shorter than that is an older, shorter file: an empty last line of
+// it only closes the file and is no line of the list, so it clears no box.
+FileOutcome ReadSectionFile(const std::string& path, std::size_t minLines, std::size_t listLines = 0);
 
 // The file's bytes for the box texts, or the message naming the label of the
 // first text that cannot be saved (a character Windows-1252 lacks, a line
-// break). labels[i] names texts[i].
+// feed, a NUL). labels[i] names texts[i]. Every text that ReadSectionFile
+// gives is saved byte for byte (a lone CR included).
 FileOutcome EncodeSectionFile(const std::vector<std::string>& texts,
                               const std::vector<std::string>& labels, std::string* bytes);
 
-// Replaces the file at path with bytes atomically: a temporary file in the same
-// folder, then a rename. On failure the old file is untouched and the message
-// names the path and the system's reason.
+// Replaces the file at path with bytes atomically: a temporary file in the
+// same folder, then a rename, then the folder flushed so that the save
+// survives a power cut. A symbolic link is followed to the file it names
+// (created when it is not there); a loop of links is refused. The replaced
+// file keeps its mode, and its owner and group where the process may set
+// them. Refused: a folder or file marked read-only, a file the process could
+// not open for writing, anything that is not a regular file. On failure the
+// old file is untouched and the message names the path and the reason.
 FileOutcome WriteSectionFile(const std::string& path, std::string_view bytes);
 
 }  // namespace veltra

@@ -12,6 +12,11 @@ SketchBuilder::SketchBuilder(Point origin, int width, int height) {
   sketch_.height = height;
 }
 
+void SketchBuilder::Colours(std::uint32_t ink, std::uint32_t paper) {
+  sketch_.ink = ink;
+  sketch_.paper = paper;
+}
+
 void SketchBuilder::Line(double x1, double y1, double x2, double y2) {
   sketch_.items.push_back({SketchItem::Kind::Line, x1, y1, x2, y2, {}, 8});
 }

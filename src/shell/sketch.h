@@ -3,6 +3,7 @@
 // (y down). A text item is placed by the left end of its baseline.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -13,6 +14,10 @@ namespace veltra {
 class SketchBuilder {
  public:
   SketchBuilder(Point origin, int width, int height);
+
+  // Lines and texts in `ink` (BGR) on a `paper` of their own (BGR), in place
+  // of black on the window's background.
+  void Colours(std::uint32_t ink, std::uint32_t paper);
 
   void Line(double x1, double y1, double x2, double y2);
   // The outline through the four corners, clockwise from the top left.

@@ -22,20 +22,21 @@ TEST(Drawing, BoxesAreOutlinedAboutTheirCentre) {
 }
 
 TEST(Drawing, InclinedPlatesAreFourRedLines) {
-  const double a = 0.707 * 10 / 2, b = 0.707;
+  // A reference point off the diagonal, so that x and y cannot be mixed up.
+  const double x = 20, y = 70, a = 0.707 * 10 / 2, b = 0.707 * 2;
   struct Case {
     void (Drawing::*op)(double, double, double, double);
     double p1x, p1y, p4x, p4y, sx, sy;
   };
   const Case cases[] = {
-      {&Drawing::recshape1, 50 - a, 50 - a, 50 + a, 50 + a, -b, +b},
-      {&Drawing::recshape2, 50 - a, 50 + a, 50 + a, 50 - a, -b, -b},
-      {&Drawing::recshape3, 50 + a, 50 - a, 50 - a, 50 + a, +b, +b},
-      {&Drawing::recshape4, 50 + a, 50 + a, 50 - a, 50 - a, +b, -b},
+      {&Drawing::recshape1, x - a, y - a, x + a, y + a, -b, +b},
+      {&Drawing::recshape2, x - a, y + a, x + a, y - a, -b, -b},
+      {&Drawing::recshape3, x + a, y - a, x - a, y + a, +b, +b},
+      {&Drawing::recshape4, x + a, y + a, x - a, y - a, +b, -b},
   };
   for (const Case& c : cases) {
     Drawing d;
-    (d.*c.op)(10, 1, 50, 50);
+    (d.*c.op)(10, 2, x, y);
     ASSERT_EQ(d.items.size(), 4u);
     EXPECT_EQ(d.items[0], (Primitive{K::Line, kRed, c.p1x, c.p1y, c.p1x + c.sx, c.p1y + c.sy}));
     EXPECT_EQ(d.items[1], (Primitive{K::Line, kRed, c.p1x + c.sx, c.p1y + c.sy, c.p4x + c.sx, c.p4y + c.sy}));
@@ -77,6 +78,66 @@ TEST(Drawing, SizesBeyondTheLargestDoubleLeaveNoTrace) {
   EXPECT_EQ(d.items[0], (Primitive{Primitive::Kind::Box, kBlue, 48, 49, 52, 51}));
   EXPECT_EQ(ViewExtentOf({15, inf, 20}), 22);
   EXPECT_EQ(ViewExtentOf({-inf, 5}), 10);
+}
+
+}  // namespace
+}  // namespace veltra
+
+namespace veltra {
+namespace {
+
+// Line1 hands its ends over in single precision, in blue; an end beyond the
+// single-precision range leaves the line out.
+TEST(Drawing, Line1IsBlueWithSinglePrecisionEnds) {
+  auto single = [](double v) { return static_cast<double>(static_cast<float>(v)); };
+  Drawing d;
+  d.Line1(45.38, 50.1, 0.7, 1e-3);
+  d.Line1(50, 50, 1e39, 50);
+  d.Line1(50, -std::numeric_limits<double>::infinity(), 50, 50);
+  ASSERT_EQ(d.items.size(), 1u);
+  EXPECT_EQ(d.items[0], (Primitive{Primitive::Kind::Line, kBlue, single(45.38), single(50.1), single(0.7), single(1e-3)}));
+  EXPECT_NE(d.items[0].x1, 45.38);
+  EXPECT_EQ(d.extent, 10);
+}
+
+// Unclip grows the extent only when a drawn point lies farther from (50, 50)
+// than the extent on either axis; the extent the drawing's own rules gave
+// stays otherwise.
+TEST(Drawing, UnclipGrowsOnlyPastTheExtent) {
+  struct Case {
+    const char* what;
+    double extent;
+    void (*draw)(Drawing&);
+    double after;
+  };
+  const Case cases[] = {
+      {"nothing drawn", 10, [](Drawing&) {}, 10},
+      {"edges on the extent", 10, [](Drawing& d) { d.recshape(20, 20, 50, 50); }, 10},
+      {"well inside a larger extent", 30, [](Drawing& d) { d.recshape5(4, 2, 50, 50); }, 30},
+      {"on the extent but for rounding", 10, [](Drawing& d) { d.recshape(20.000000000002, 2, 50, 50); }, 10},
+      {"right edge past it", 10, [](Drawing& d) { d.recshape(2, 2, 60, 50); }, 13},
+      {"left edge past it", 12, [](Drawing& d) { d.recshape(10, 2, 30, 50); }, 27},
+      {"bottom edge past it", 10, [](Drawing& d) { d.recshape(2, 4, 50, 30); }, 24},
+      {"top edge past it", 10, [](Drawing& d) { d.recshape(2, 4, 50, 70); }, 24},
+      {"a line's end past it", 10, [](Drawing& d) { d.Line1(50, 50, 75, 50); }, 27},
+      {"an inclined plate past it", 10, [](Drawing& d) { d.recshape4(0, 1, 60, 50); }, 12.707},
+      {"the farthest of several", 10,
+       [](Drawing& d) {
+         d.recshape(2, 2, 65, 50);
+         d.recshape(2, 2, 50, 20);
+         d.recshape(2, 2, 62, 50);
+       },
+       33},
+  };
+  for (const Case& c : cases) {
+    Drawing d;
+    d.extent = c.extent;
+    c.draw(d);
+    const std::size_t drawn = d.items.size();
+    d.Unclip();
+    EXPECT_DOUBLE_EQ(d.extent, c.after) << c.what;
+    EXPECT_EQ(d.items.size(), drawn) << c.what;
+  }
 }
 
 }  // namespace

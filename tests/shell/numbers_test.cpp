@@ -102,6 +102,30 @@ TEST(Tolerance, ValuesEqualInDecimalAreEqual) {
   EXPECT_TRUE(NearlyEqual(inf, inf));
 }
 
+TEST(FarthestFibre, TakesTheFarthestPresentFace) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* name;
+    double got, farthest;
+  };
+  const Case cases[] = {
+      {"NoFaces", FarthestFibre(7.5, {}), 7.5},
+      {"DivisorFarthest", FarthestFibre(7.5, {{7.4}, {3}}), 7.5},
+      {"FarthestFaceWins", FarthestFibre(7.5, {{7.9}, {8.5}, {8}}), 8.5},
+      {"AbsentFaceIgnored", FarthestFibre(7.5, {{20, false}, {7.9}}), 7.9},
+      {"PlateWithoutThickness", FarthestFibre(7.5, {PlateFace(20, 40, 0)}), 7.5},
+      {"PlateWithoutWidth", FarthestFibre(7.5, {PlateFace(20, 0, 1)}), 7.5},
+      {"PlateWithBothSizes", FarthestFibre(7.5, {PlateFace(20, 40, 1)}), 20},
+      {"NegativeSizesArePresent", FarthestFibre(7.5, {PlateFace(20, -40, -1)}), 20},
+      // 0.1 + 0.2 is a hair above 0.3 in binary: the same face, not farther.
+      {"EqualInDecimalKeepsTheDivisor", FarthestFibre(0.3, {{0.1 + 0.2}}), 0.3},
+      {"FaceBelowAZeroDivisor", FarthestFibre(0, {{-1}}), 0},
+      {"NotANumberNeverFarther", FarthestFibre(7.5, {{std::nan("")}}), 7.5},
+      {"InfiniteFace", FarthestFibre(7.5, {{inf}}), inf},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.got, c.farthest) << c.name;
+}
+
 TEST(LimitText, RoundsTheLimitToSixDecimals) {
   EXPECT_EQ(LimitText(1995 / std::sqrt(2400.0)), " 40.722767");
   EXPECT_EQ(LimitText(41), " 41");

@@ -1,12 +1,20 @@
 #include "section_file.h"
 
 #include <gtest/gtest.h>
+#include <grp.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 
 namespace veltra {
@@ -78,6 +86,56 @@ class SectionFileTest : public ::testing::Test {
   fs::path dir_;
 };
 
+// Runs work in a child process and gives back the text it returns, or nullopt
+// when it has not returned within the limit (the child is then killed).
+std::optional<std::string> InChild(const std::function<std::string()>& work,
+                                   std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+  int pipeFds[2];
+  if (::pipe(pipeFds) != 0) return "no pipe";
+  pid_t pid = ::fork();
+  if (pid < 0) return "no fork";
+  if (pid == 0) {
+    ::close(pipeFds[0]);
+    std::string result = work();
+    std::string_view rest = result;
+    while (!rest.empty()) {
+      ssize_t n = ::write(pipeFds[1], rest.data(), rest.size());
+      if (n <= 0) break;
+      rest.remove_prefix(static_cast<std::size_t>(n));
+    }
+    ::_exit(0);
+  }
+  ::close(pipeFds[1]);
+  std::string got;
+  bool finished = false;
+  auto deadline = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) break;
+    pollfd p{pipeFds[0], POLLIN, 0};
+    if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
+    char buf[4096];
+    ssize_t n = ::read(pipeFds[0], buf, sizeof buf);
+    if (n <= 0) {
+      finished = true;
+      break;
+    }
+    got.append(buf, static_cast<std::size_t>(n));
+  }
+  ::close(pipeFds[0]);
+  if (!finished) ::kill(pid, SIGKILL);
+  ::waitpid(pid, nullptr, 0);
+  if (!finished) return std::nullopt;
+  return got;
+}
+
+// Makes the process the unprivileged user nobody (65534); empty, or why not.
+std::string BecomeNobody() {
+  if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+    return std::string("cannot become another user: ") + std::strerror(errno);
+  return "";
+}
+
 TEST_F(SectionFileTest, WritesWindows1252WithCrLf) {
   std::string bytes;
   ASSERT_TRUE(EncodeSectionFile({"SECTION1", "150", "", "caf\xC3\xA9"}, {}, &bytes).ok());
@@ -93,12 +151,60 @@ TEST_F(SectionFileTest, WritesWindows1252WithCrLf) {
 }
 
 TEST_F(SectionFileTest, ATextTheFileCannotHoldIsNamedByItsLabel) {
-  std::string bytes = "untouched";
-  FileOutcome a = EncodeSectionFile({"1", "\xE4\xB8\xAD"}, {"B1=", "t1="}, &bytes);
-  EXPECT_EQ(a.error, "ERRORE!! THE TEXT OF ((t1=)) CAN NOT BE SAVED IN THE FILE");
-  FileOutcome b = EncodeSectionFile({"1\n2"}, {"SECTIONNAME"}, &bytes);
-  EXPECT_EQ(b.error, "ERRORE!! THE TEXT OF ((SECTIONNAME)) CAN NOT BE SAVED IN THE FILE");
-  EXPECT_EQ(bytes, "untouched");
+  struct Case {
+    const char* what;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"a character Windows-1252 lacks", "\xE4\xB8\xAD"},
+      {"a line feed", "1\n2"},
+      {"a CR LF", "1\r\n2"},
+      // Written, the file would be refused as not text when opened.
+      {"a NUL", std::string("15\0" "0", 4)},
+      {"only a NUL", std::string(1, '\0')},
+  };
+  for (const Case& c : cases) {
+    std::string bytes = "untouched";
+    FileOutcome out = EncodeSectionFile({"1", c.text, "\xE4\xB8\xAD"}, {"B1=", "t1=", "B2="}, &bytes);
+    EXPECT_EQ(out.error, "ERRORE!! THE TEXT OF ((t1=)) CAN NOT BE SAVED IN THE FILE") << c.what;
+    EXPECT_EQ(bytes, "untouched") << c.what;
+  }
+}
+
+// Whatever an open puts into the boxes is saved back byte for byte and opens
+// again to the same texts: lone CRs, control characters and every byte the
+// code page has.
+TEST_F(SectionFileTest, WhatOpensSavesBackByteForByte) {
+  std::string everyByte;
+  for (int b = 1; b < 256; ++b)
+    if (b != '\n') everyByte.push_back(static_cast<char>(b));
+  struct Case {
+    const char* what;
+    std::string file;
+    std::string saved;  // what the save writes; the file itself when empty
+  };
+  const Case cases[] = {
+      {"lone CRs inside and before the line end", "NA\rME\r\r\nX\r\n", ""},
+      {"a line of one CR", "\r\r\n\r\n", ""},
+      {"a CR starting a line", "\rA\r\n", ""},
+      {"a last line without an end, ending in CR", "A\r\nB\r", "A\r\nB\r\r\n"},
+      {"LF line ends", "A\nB\r\n", "A\r\nB\r\n"},
+      {"every byte but NUL and LF", everyByte + "\r\n", ""},
+      {"tabs, escapes and form feeds", "\t1\x1B[0m\f\r\n\x7F\x81\x9D\r\n", ""},
+  };
+  for (const Case& c : cases) {
+    std::string path = Path("A.VLT11");
+    Put(path, c.file);
+    FileOutcome opened = ReadSectionFile(path, 1);
+    ASSERT_TRUE(opened.ok()) << c.what << ": " << opened.error;
+    std::string bytes;
+    FileOutcome encoded = EncodeSectionFile(opened.lines, std::vector<std::string>(opened.lines.size(), "L"), &bytes);
+    ASSERT_TRUE(encoded.ok()) << c.what << ": " << encoded.error;
+    ASSERT_TRUE(WriteSectionFile(path, bytes).ok()) << c.what;
+    EXPECT_EQ(Get(path), c.saved.empty() ? c.file : c.saved) << c.what;
+    FileOutcome again = ReadSectionFile(path, 1);
+    EXPECT_EQ(again.lines, opened.lines) << c.what;
+  }
 }
 
 TEST_F(SectionFileTest, ReadRefusesWhatIsNotASectionFile) {
@@ -128,6 +234,49 @@ TEST_F(SectionFileTest, ReadRefusesWhatIsNotASectionFile) {
   EXPECT_EQ(ReadSectionFile(Path("lf"), 4).lines, (std::vector<std::string>{"a", "b", "", "c"}));
 }
 
+// A program that writes 13 lines and still opens its older 10-line files
+// (and one that writes 11 and opens older 5-line ones).
+TEST_F(SectionFileTest, AnEmptyLineThatOnlyClosesAnOlderFileIsNoLine) {
+  using V = std::vector<std::string>;
+  const V ten = {"S2", "IPE160", "164", "300", "10", "", "", "", "", "120"};
+  const V five = {"IPE140", "IPE140", "500", "10", "SECTION1"};
+  auto join = [](const V& lines) {
+    std::string bytes;
+    for (const std::string& l : lines) bytes += l + "\r\n";
+    return bytes;
+  };
+  auto with = [](V lines, std::initializer_list<std::string> more) {
+    lines.insert(lines.end(), more);
+    return lines;
+  };
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::size_t minLines, listLines;
+    V lines;
+  };
+  const Case cases[] = {
+      {"ten lines and an empty one", join(ten) + "\r\n", 10, 13, ten},
+      {"ten lines and an empty one, LF", join(ten) + "\n", 10, 13, ten},
+      {"ten lines and two empty ones", join(ten) + "\r\n\r\n", 10, 13, ten},
+      {"five lines and an empty one", join(five) + "\r\n", 5, 11, five},
+      // An empty box at the end of a file of either length is a line.
+      {"ten lines, the last empty", join(with(V(ten.begin(), ten.end() - 1), {""})), 10, 13,
+       with(V(ten.begin(), ten.end() - 1), {""})},
+      {"thirteen lines, the last empty", join(with(ten, {"8", "100", ""})), 10, 13, with(ten, {"8", "100", ""})},
+      {"eleven lines, the last a text", join(with(ten, {"8"})), 10, 13, with(ten, {"8"})},
+      {"fifteen lines, the last empty", join(with(ten, {"8", "100", "6", "", ""})), 10, 13,
+       with(ten, {"8", "100", "6", "", ""})},
+      {"a program without older files", "a\r\n\r\n", 2, 0, {"a", ""}},
+  };
+  for (const Case& c : cases) {
+    Put(Path("F"), c.bytes);
+    FileOutcome r = ReadSectionFile(Path("F"), c.minLines, c.listLines);
+    ASSERT_TRUE(r.ok()) << c.what << ": " << r.error;
+    EXPECT_EQ(r.lines, c.lines) << c.what;
+  }
+}
+
 TEST_F(SectionFileTest, AFailedSaveKeepsTheOldFileAndSaysWhy) {
   std::string path = Path("A.VLT11");
   Put(path, "old\r\n");
@@ -154,6 +303,28 @@ TEST_F(SectionFileTest, AFailedSaveKeepsTheOldFileAndSaysWhy) {
   EXPECT_EQ(Get(path), "new\r\n");
 }
 
+// A pipe at the path (named directly, or swapped in after the dialog looked)
+// would keep the open waiting for a writer forever.
+TEST_F(SectionFileTest, OpenRefusesWhatIsNotAFileWithoutWaiting) {
+  std::string fifo = Path("P.VLT11");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_directory(Path("D.VLT11"));
+  struct Case {
+    std::string path, error;
+  };
+  const Case cases[] = {
+      {fifo, "ERRORE!! CAN NOT OPEN THE FILE " + fifo + " ; IT IS NOT A FILE"},
+      {"/dev/null", "ERRORE!! CAN NOT OPEN THE FILE /dev/null ; IT IS NOT A FILE"},
+      {Path("D.VLT11"), "ERRORE!! CAN NOT OPEN THE FILE " + Path("D.VLT11") + " ; IS A DIRECTORY"},
+  };
+  for (const Case& c : cases) {
+    std::optional<std::string> error = InChild([&] { return ReadSectionFile(c.path, 1).error; }, std::chrono::seconds(5));
+    ASSERT_TRUE(error.has_value()) << c.path << ": the open did not return";
+    EXPECT_EQ(*error, c.error);
+  }
+  EXPECT_TRUE(fs::is_fifo(fifo));
+}
+
 TEST_F(SectionFileTest, NeverReplacesWhatIsNotAFile) {
   // A pipe at the path stays a pipe.
   std::string fifo = Path("P.VLT11");
@@ -167,6 +338,111 @@ TEST_F(SectionFileTest, NeverReplacesWhatIsNotAFile) {
   ASSERT_TRUE(WriteSectionFile(link, "new\r\n").ok());
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(Get(file), "new\r\n");
+}
+
+// A link whose file is missing is followed as one whose file is there: the
+// file is created where the link points and the link stays. A loop of links
+// is refused and left as it was.
+TEST_F(SectionFileTest, ALinkIsFollowedEvenWhenItsFileIsMissing) {
+  fs::create_directory(Path("sub"));
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> links;  // link name, what it names
+    std::string file;                                        // the file the save writes
+  };
+  const Case cases[] = {
+      {"to a missing file", {{"L1.VLT11", Path("new1.VLT11")}}, Path("new1.VLT11")},
+      {"relative, into a folder", {{"L2.VLT11", "sub/new2.VLT11"}}, Path("sub/new2.VLT11")},
+      {"a link to a link", {{"L3.VLT11", "M3"}, {"M3", "sub/../new3.VLT11"}}, Path("new3.VLT11")},
+  };
+  for (const Case& c : cases) {
+    for (const auto& [link, to] : c.links) fs::create_symlink(to, Path(link));
+    std::string path = Path(c.links.front().first);
+    ASSERT_FALSE(SectionFileExists(path)) << c.what;
+    FileOutcome w = WriteSectionFile(path, "NEW\r\n");
+    ASSERT_TRUE(w.ok()) << c.what << ": " << w.error;
+    for (const auto& link : c.links) EXPECT_TRUE(fs::is_symlink(Path(link.first))) << c.what;
+    EXPECT_EQ(Get(c.file), "NEW\r\n") << c.what;
+    EXPECT_EQ(ReadSectionFile(path, 1).lines, std::vector<std::string>{"NEW"}) << c.what;
+  }
+  const std::vector<std::pair<std::string, std::string>> loops[] = {
+      {{"self.VLT11", "self.VLT11"}},
+      {{"a.VLT11", "b.VLT11"}, {"b.VLT11", "a.VLT11"}},
+  };
+  for (const auto& loop : loops) {
+    for (const auto& [link, to] : loop) fs::create_symlink(to, Path(link));
+    std::string path = Path(loop.front().first);
+    EXPECT_EQ(WriteSectionFile(path, "NEW\r\n").error,
+              "ERRORE!! CAN NOT SAVE THE FILE " + path + " ; TOO MANY LEVELS OF SYMBOLIC LINKS");
+    for (const auto& [link, to] : loop) {
+      EXPECT_TRUE(fs::is_symlink(Path(link)));
+      EXPECT_EQ(fs::read_symlink(Path(link)), to);
+    }
+  }
+}
+
+// The temporary file's name is no longer than the final one: every name the
+// folder takes can be saved, and nothing is left beside it.
+TEST_F(SectionFileTest, EveryNameTheSystemTakesCanBeSaved) {
+  const long nameMax = ::pathconf(dir_.c_str(), _PC_NAME_MAX);
+  ASSERT_GT(nameMax, 8);
+  const std::size_t longest = static_cast<std::size_t>(nameMax);
+  for (std::size_t length : {std::size_t{1}, std::size_t{2}, std::size_t{7}, std::size_t{8}, longest - 7, longest}) {
+    std::string name = length > 6 ? std::string(length - 6, 'N') + ".VLT11" : std::string(length, 'N');
+    std::string path = Path(name);
+    for (const char* bytes : {"FIRST\r\n", "SECOND\r\n"}) {  // a new file, then a replaced one
+      FileOutcome w = WriteSectionFile(path, bytes);
+      ASSERT_TRUE(w.ok()) << length << ": " << w.error;
+      EXPECT_EQ(Get(path), bytes) << length;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1) << length;
+    fs::remove(path);
+  }
+  std::string tooLong = Path(std::string(longest + 1 - 6, 'N') + ".VLT11");
+  EXPECT_EQ(WriteSectionFile(tooLong, "x").error, "ERRORE!! CAN NOT SAVE THE FILE " + tooLong + " ; FILE NAME TOO LONG");
+}
+
+// Root saving over another user's file gives the new file that user and
+// group back (and the mode), so that its user can still write it.
+TEST_F(SectionFileTest, AReplacedFileKeepsItsOwnerAndGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs a process that may give files to other users (root)";
+  std::string path = Path("A.VLT11");
+  Put(path, "old\r\n");
+  if (::chown(path.c_str(), 65534, 65534) != 0) GTEST_SKIP() << "cannot give a file to another user: " << std::strerror(errno);
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  ASSERT_TRUE(WriteSectionFile(path, "new\r\n").ok());
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 65534u);
+  EXPECT_EQ(st.st_gid, 65534u);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(Get(path), "new\r\n");
+}
+
+// A user who may write the folder but not the file (another user's 0644
+// file) is refused, as the file system refuses to open it for writing; the
+// same user still replaces a file of their own there.
+TEST_F(SectionFileTest, AFileTheUserMayNotWriteIsNotReplaced) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs a process that may act as another user (root)";
+  ASSERT_EQ(::chmod(dir_.c_str(), 0777), 0);
+  std::string theirs = Path("THEIRS.VLT11"), own = Path("OWN.VLT11");
+  Put(theirs, "old\r\n");
+  ASSERT_EQ(::chmod(theirs.c_str(), 0644), 0);
+  Put(own, "old\r\n");
+  if (::chown(own.c_str(), 65534, 65534) != 0) GTEST_SKIP() << "cannot give a file to another user: " << std::strerror(errno);
+  std::optional<std::string> result = InChild([&] {
+    std::string why = BecomeNobody();
+    if (!why.empty()) return "SKIP " + why;
+    return WriteSectionFile(theirs, "new\r\n").error + "|" + WriteSectionFile(own, "new\r\n").error;
+  });
+  ASSERT_TRUE(result.has_value());
+  if (result->rfind("SKIP ", 0) == 0) GTEST_SKIP() << result->substr(5);
+  EXPECT_EQ(*result, "ERRORE!! CAN NOT SAVE THE FILE " + theirs + " ; PERMISSION DENIED|");
+  EXPECT_EQ(Get(theirs), "old\r\n");
+  struct stat st {};
+  ASSERT_EQ(::stat(theirs.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 0u);
+  EXPECT_EQ(Get(own), "new\r\n");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -76,6 +77,42 @@ inline std::vector<std::string> Warned(const std::string& title, const std::vect
     out.push_back("line:" + t);
   }
   return out;
+}
+
+// The program of a factory, built once.
+template <ProgramSpec (*Factory)()>
+const ProgramSpec& SpecOf() {
+  static const ProgramSpec spec = Factory();
+  return spec;
+}
+
+// The edits of `base` followed by `more`.
+inline Edits With(Edits base, const Edits& more) {
+  base.insert(base.end(), more.begin(), more.end());
+  return base;
+}
+
+// A run of a program on its start texts with some boxes changed, and the
+// lines it must list, each found by its label ("Sy=" of "Sy= 299cm^3").
+struct ListedCase {
+  const char* name;
+  const ProgramSpec& (*program)();
+  Edits edits;
+  std::vector<std::string> lines;
+};
+
+inline void PrintTo(const ListedCase& c, std::ostream* os) { *os << c.name; }
+inline std::string ListedCaseName(const ::testing::TestParamInfo<ListedCase>& info) { return info.param.name; }
+
+inline void ExpectListedLines(const ListedCase& c) {
+  const ProgramSpec& spec = c.program();
+  const std::vector<std::string> lines = Lines(spec.run(Texts(spec, c.edits)));
+  for (const std::string& want : c.lines) {
+    const std::string label = want.substr(0, want.find('=') + 1);
+    auto found = std::find_if(lines.begin(), lines.end(),
+                              [&label](const std::string& line) { return line.rfind(label, 0) == 0; });
+    EXPECT_EQ(found == lines.end() ? "(no " + label + " line)" : *found, want);
+  }
 }
 
 // A run's description lines (before the first property line) and the

@@ -83,6 +83,14 @@ class ProgramWindow {
   QWidget* form2() { return static_cast<QWidget*>(app->form2()); }
   QListWidget* list1() { return form2()->findChild<QListWidget*>("List1"); }
 
+  // The click of a picker's opener on Form1: the Dialog shows and Form1 is
+  // disabled.
+  void OpenPicker(const char* opener) {
+    button(&form1(), opener)->click();
+    QVERIFY(dialog()->isVisible());
+    QVERIFY(!form1().isEnabled());
+  }
+
   void Type(const std::vector<std::pair<int, const char*>>& texts) {
     for (auto [n, t] : texts) box(n)->setText(t);
   }

@@ -1,11 +1,11 @@
 #include "h_section.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "frame.h"
 #include "ipe_picker.h"
 #include "ipe_plates.h"
 #include "ipe_table.h"
@@ -18,41 +18,30 @@ namespace {
 
 // Boxes of Form1.
 constexpr int kSec1 = 1, kSec2 = 2, kName = 11;
-constexpr int kLastBox = 11;
 
 // Every message box of the program carries the title "Veltra"; an input
 // error empties and hides RESULTS.
 constexpr const char* kTitle = "Veltra";
 const ErrorStyle kStyle{kTitle, false, true};
 
-double Cm(const Boxes& in, int box) { return InputNumber(in[static_cast<std::size_t>(box)]) / 10; }
-
-}  // namespace
-
+// RUN: the report, then the fit of the two profiles, then the warnings.
 Effects HSectionRN(const Boxes& boxes) {
-  Boxes in = boxes;
-  in.resize(kLastBox + 1);
   Run run;
   run.ShowResults();
   run.ClearResults();
 
-  for (int box : {kSec1, kSec2}) {
-    if (RejectUnknownProfile(run, IpeRows(), in[box], kStyle, box)) {
-      run.ClearResults();
-      run.HideResults();
-      return run.Take();
-    }
-  }
-  const ProfileRecord s1 = ipepro(in[kSec1]);
-  const ProfileRecord s2 = ipepro(in[kSec2]);
+  for (int box : {kSec1, kSec2})
+    if (RejectUnknownProfile(run, IpeRows(), BoxText(boxes, box), kStyle, box)) return run.Take();
+  const ProfileRecord s1 = ipepro(BoxText(boxes, kSec1));
+  const ProfileRecord s2 = ipepro(BoxText(boxes, kSec2));
   const double A1 = s1[kA], Ix1 = s1[kIx], Iy1 = s1[kIy], Avx1 = s1[kAvx], Avy1 = s1[kAvy], Zx1 = s1[kZx];
   const double H1 = s1[kH], bf1 = s1[kBf], tf1 = s1[kTf], tw1 = s1[kTw];
   const double A2 = s2[kA], Ix2 = s2[kIx], Iy2 = s2[kIy], Avx2 = s2[kAvx], Avy2 = s2[kAvy], Zx2 = s2[kZx],
                Zy2 = s2[kZy];
   const double H2 = s2[kH], tf2 = s2[kTf], tw2 = s2[kTw];
 
-  const double B1 = Cm(in, 3), t1 = Cm(in, 4), B2 = Cm(in, 5), t2 = Cm(in, 6);
-  const double B3 = Cm(in, 7), t3 = Cm(in, 8), B4 = Cm(in, 9), t4 = Cm(in, 10);
+  const double B1 = BoxCm(boxes, 3), t1 = BoxCm(boxes, 4), B2 = BoxCm(boxes, 5), t2 = BoxCm(boxes, 6);
+  const double B3 = BoxCm(boxes, 7), t3 = BoxCm(boxes, 8), B4 = BoxCm(boxes, 9), t4 = BoxCm(boxes, 10);
   using std::pow;
 
   // X: distance between the web centres of the two IPE-SEC1. The turned
@@ -64,8 +53,15 @@ Effects HSectionRN(const Boxes& boxes) {
   const double Iy = 2 * Iy1 + Ix2 + (2.0 / 12) * (pow(B1, 3) * t1 + pow(B2, 3) * t2 + B3 * pow(t3, 3) + B4 * pow(t4, 3)) +
                     2 * (A1 * pow(X / 2, 2) + B3 * t3 * pow(X / 2 + bf1 / 2 + t3 / 2, 2) +
                          B4 * t4 * pow(X / 2 + tw1 / 2 + t4 / 2, 2));
-  const double Sy = Iy / (X / 2 + bf1 / 2 + t3);
-  const double Sx = Ix / (H1 / 2 + t1);
+  // The moduli divide by the farthest fibre: the outer faces of VPL1 and
+  // HPL1 (also without the plates), the profiles themselves, and any plate
+  // that reaches beyond them. The turned IPE-SEC2's flanges stand bf2 high.
+  const double bf2 = s2[kBf];
+  const double Sy = Iy / FarthestFibre(X / 2 + bf1 / 2 + t3, {{X / 2 + bf1 / 2}, PlateFace(B1 / 2, B1, t1),
+                                                             PlateFace(B2 / 2, B2, t2),
+                                                             PlateFace(X / 2 + tw1 / 2 + t4, B4, t4)});
+  const double Sx = Ix / FarthestFibre(H1 / 2 + t1, {{H1 / 2}, {bf2 / 2}, PlateFace(tw2 / 2 + t2, B2, t2),
+                                                     PlateFace(B3 / 2, B3, t3), PlateFace(B4 / 2, B4, t4)});
   const double rx = pow(Ix / ATOT, 0.5);
   const double ry = pow(Iy / ATOT, 0.5);
   const double Avx = 2 * Avx1 + Avy2 + (5.0 / 6) * 2 * (B1 * t1 + B2 * t2);
@@ -95,7 +91,7 @@ Effects HSectionRN(const Boxes& boxes) {
 
   const std::string p2 = PlatePair(B2, t2, "cm AS HPL2"), p3 = PlatePair(B3, t3, "cm AS VPL1"),
                     p4 = PlatePair(B4, t4, "cm AS VPL2");
-  run.Line(in[kName] + ":" + "2IPE" + NumberText(10 * H1) + "+IPE" + NumberText(10 * H2) +
+  run.Line(BoxText(boxes, kName) + ":" + "2IPE" + NumberText(10 * H1) + "+IPE" + NumberText(10 * H2) +
            PlatePair(B1, t1, "cm AS HPL1"));
   if (!p2.empty() || !p3.empty()) run.Line(p2 + p3);
   if (!p4.empty()) run.Line(p4);
@@ -137,13 +133,12 @@ Effects HSectionRN(const Boxes& boxes) {
   return run.Take();
 }
 
+// SHOW SHAPE: the three profiles and the eight plates, in cm about (50, 50).
 Drawing HSectionShape(const Boxes& boxes) {
-  Boxes in = boxes;
-  in.resize(kLastBox + 1);
-  const std::string& sec1 = in[kSec1];
-  const std::string& sec2 = in[kSec2];
-  const double B1 = Cm(in, 3), t1 = Cm(in, 4), B2 = Cm(in, 5), t2 = Cm(in, 6);
-  const double B3 = Cm(in, 7), t3 = Cm(in, 8), B4 = Cm(in, 9), t4 = Cm(in, 10);
+  const std::string& sec1 = BoxText(boxes, kSec1);
+  const std::string& sec2 = BoxText(boxes, kSec2);
+  const double B1 = BoxCm(boxes, 3), t1 = BoxCm(boxes, 4), B2 = BoxCm(boxes, 5), t2 = BoxCm(boxes, 6);
+  const double B3 = BoxCm(boxes, 7), t3 = BoxCm(boxes, 8), B4 = BoxCm(boxes, 9), t4 = BoxCm(boxes, 10);
   const ProfileRecord s1 = ipepro(sec1);
   const ProfileRecord s2 = ipepro(sec2);
   const double H1 = s1[kH], bf1 = s1[kBf], tw1 = s1[kTw];
@@ -168,11 +163,11 @@ Drawing HSectionShape(const Boxes& boxes) {
   return d;
 }
 
-namespace {
-
-// The H as the window's background shows it, each piece named.
+// The H as the window's background shows it, in violet on white, each piece
+// named.
 Sketch HSectionSketch() {
   SketchBuilder s({0, 0}, 275, 223);
+  s.Colours(0xFF00CC, 0xFFFFFF);  // RGB 204, 0, 255 on white
   const double mid = 105;
   s.Profile(85, mid, 100, 52, 7, 4, true);   // IPE-SEC1
   s.Profile(189, mid, 100, 52, 7, 4, true);
@@ -209,47 +204,37 @@ ProgramSpec HSectionProgram() {
   p.caption = "Veltra3   H-SECTION:3IPE-SEC+HORIZONTAL AND VERTICAL PLATES";
   p.window = {0, 0, 9390, 8715};
 
-  p.boxes = {
-      {kName, {6840, 240, 1935, 315}, "SECTION1", "SECTIONNAME"},
-      {kSec1, {6840, 600, 1095, 315}, "IPE140", "IPE-SEC1"},
-      {kSec2, {6840, 1080, 1095, 315}, "IPE140", "IPE-SEC2"},
-  };
-  p.labels = {{"SECTIONNAME", {4320, 240, 2415, 255}, 8, false, Align::Right}};
+  // Boxes at x 6840, their labels right-aligned to 105 twips before them
+  // (from x 4320 in the HPL rows, 4440 in the VPL rows), "mm" at x 8040.
+  const InputColumn hpl{.labelLeft = 4320, .labelWidth = 2415, .boxLeft = 6840, .boxWidth = 1095, .unitLeft = 8040,
+                        .unitWidth = 735, .nameBoxWidth = 1935, .labelAlign = Align::Right, .nameBox = kName,
+                        .labelHeight = 255};
+  InputColumn vpl = hpl;
+  vpl.labelLeft = 4440;
+  vpl.labelWidth = 2295;
+  AddInputRow(p, hpl, kName, 240, "SECTIONNAME", "SECTION1", "");
+  // The select buttons stand in the designations' rows.
+  AddBoxRow(p, hpl, kSec1, 600, "IPE-SEC1", "IPE140", "mm");
+  AddBoxRow(p, hpl, kSec2, 1080, "IPE-SEC2", "IPE140", "mm");
   static constexpr const char* kPlateLabels[8] = {
       "WIDTH OF HPL1: B1=", "THICKNESS OF HPL1: t1=", "WIDTH OF HPL2: B2=", "THICKNESS OF HPL2: t2=",
       "WIDTH OF VPL1: B3=", "THICKNESS OF VPL1: t3=", "WIDTH OF VPL2: B4=", "THICKNESS OF VPL2: t4="};
   static constexpr int kPlateRows[8] = {2040, 2400, 3240, 3600, 4560, 4920, 5760, 6120};
-  for (int k = 0; k < 8; ++k) {
-    const int left = k < 4 ? 4320 : 4440;
-    p.boxes.push_back({3 + k, {6840, kPlateRows[k], 1095, 315}, "", kPlateLabels[k]});
-    p.labels.push_back({kPlateLabels[k], {left, kPlateRows[k], 6840 - 105 - left, 255}, 8, false, Align::Right});
-  }
+  for (int k = 0; k < 8; ++k) AddInputRow(p, k < 4 ? hpl : vpl, 3 + k, kPlateRows[k], kPlateLabels[k], "", "mm");
   static constexpr const char* kGroups[4] = {"HPL1", "HPL2", "VPL1", "VPL2"};
   static constexpr int kGroupRows[4] = {1560, 2760, 4080, 5280};
-  for (int k = 0; k < 4; ++k) p.labels.push_back({kGroups[k], {5760, kGroupRows[k], 1455, 375}, 12, true, Align::Center});
-  for (const TextBoxSpec& b : p.boxes)
-    if (b.number != kName) p.labels.push_back({"mm", {8040, b.rect.y, 735, 255}, 8, false, Align::Center});
+  for (int k = 0; k < 4; ++k) AddGroupLabel(p, kGroups[k], {5760, kGroupRows[k], 1455, 375}, {.align = Align::Center});
 
-  p.buttons = {
-      {"show", "SHOW SHAPE", {6480, 6720, 2055, 375}, Command::ShowShape},
-      {"RUN", "RUN", {4320, 7200, 975, 375}, Command::Run},
-      {"NEW", "NEW", {5400, 7200, 975, 375}, Command::New},
-      {"EXIT", "END", {6480, 7200, 975, 375}, Command::Exit},
-      {"ABOUT", "ABOUT", {7560, 7200, 975, 375}, Command::About},
-  };
+  AddFrameButtons(p, {6480, 6720, 2055, 375}, {7200, {4320, 5400, 6480, 7560}, 975, 375, "END"});
   p.results = {120, 3480, 3735, 4335};
   p.saveFlag = {4800, 6720, 1095, 375};
 
   // The standard menus with PRINT (disabled) after SAVEAS.
-  p.menus = StandardMenus();
-  std::vector<MenuItemSpec>& file = p.menus[0].items;
-  auto print = std::find_if(file.begin(), file.end(), [](const MenuItemSpec& m) { return m.name == "MENPRINT"; });
-  if (print != file.end()) {
-    MenuItemSpec item = *print;
-    file.erase(print);
-    auto exit = std::find_if(file.begin(), file.end(), [](const MenuItemSpec& m) { return m.name == "MENEXIT"; });
-    file.insert(exit, item);
-  }
+  p.menus = BuildMenus({
+      {"&FILE",
+       {Command::New, Command::Run, Command::Open, Command::Save, Command::SaveAs, Command::Print, Command::Exit}},
+      {"&HELP", {Command::About}},
+  });
 
   p.focusRing = {kName, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
   // The file keeps every box: the five lines older files have, then B2 to t4.

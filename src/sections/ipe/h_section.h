@@ -3,18 +3,11 @@
 // and VPL2.
 #pragma once
 
-#include "drawing.h"
-#include "effects.h"
 #include "program.h"
 
 namespace veltra {
 
-// RUN: the report, then the fit of the two profiles, then the warnings.
-Effects HSectionRN(const Boxes& boxes);
-
-// SHOW SHAPE: the three profiles and the eight plates, in cm about (50, 50).
-Drawing HSectionShape(const Boxes& boxes);
-
+// The whole program: window, picker, file type, RUN and SHOW SHAPE.
 ProgramSpec HSectionProgram();
 
 }  // namespace veltra

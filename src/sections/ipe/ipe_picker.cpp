@@ -1,6 +1,7 @@
 #include "ipe_picker.h"
 
-#include "ipe_table.h"
+#include "ipe_rows.h"
+#include "profile_picker.h"
 
 namespace veltra {
 
@@ -16,14 +17,10 @@ PickerSpec IpePicker() {
   p.optionWidth = 1215;
   p.optionHeight = 255;
   // Two columns: five rows on the left, four on the right, 360 twips apart.
-  ProfileTable rows = IpeRows();
-  for (std::size_t k = 0; k < rows.size(); ++k) {
-    int column = k < 5 ? 0 : 1;
-    int row = static_cast<int>(column == 0 ? k : k - 5);
-    p.options.push_back({std::string(rows[k].designation), Point{column == 0 ? 360 : 2040, 240 + 360 * row}, {}, 0});
-  }
+  static constexpr OptionColumn kColumns[] = {{360, 5}, {2040, 4}};
+  p.options = OptionsInColumns(IpeRows(), kColumns, 240, 360);
   p.initial = 1;  // IPE140
-  p.properties = IpePropertyLines;
+  p.properties = PropertyView(IpeRows(), CommonViewLines());
   return p;
 }
 

@@ -5,17 +5,8 @@
 
 namespace veltra {
 
-namespace {
-
-// A box as typed, or 0 when the list does not reach it.
-double Typed(const Boxes& boxes, int n) {
-  return n >= 0 && static_cast<std::size_t>(n) < boxes.size() ? InputNumber(boxes[static_cast<std::size_t>(n)]) : 0;
-}
-
-}  // namespace
-
 SideBySidePlates ReadSideBySidePlates(const Boxes& boxes, int dBox) {
-  auto cm = [&](int k) { return Typed(boxes, dBox + k) / 10; };
+  auto cm = [&](int k) { return BoxCm(boxes, dBox + k); };
   return {cm(0), cm(1), cm(2), cm(3), cm(4), cm(5), cm(6), cm(7), cm(8)};
 }
 
@@ -49,10 +40,10 @@ void WebPlateHeightWarnings(Run& run, const SideBySidePlates& in, double H) {
 
 void PlatePairWarnings(Run& run, const Boxes& boxes, std::span<const std::array<int, 2>> pairs) {
   for (std::size_t k = 0; k < pairs.size(); ++k)
-    if (Typed(boxes, pairs[k][0]) != 0 && Typed(boxes, pairs[k][1]) == 0)
+    if (BoxNumber(boxes, pairs[k][0]) != 0 && BoxNumber(boxes, pairs[k][1]) == 0)
       run.Warning("warning!! the value of t" + std::to_string(k + 1) + " equall to zero");
   for (std::size_t k = 0; k < pairs.size(); ++k) {
-    const double B = Typed(boxes, pairs[k][0]), t = Typed(boxes, pairs[k][1]);
+    const double B = BoxNumber(boxes, pairs[k][0]), t = BoxNumber(boxes, pairs[k][1]);
     if (B != 0 && t != 0 && Greater(B / t, 41)) {
       const std::string n = std::to_string(k + 1);
       run.Warning("WARNING!!B" + n + "/t" + n + ">41");
@@ -60,8 +51,8 @@ void PlatePairWarnings(Run& run, const Boxes& boxes, std::span<const std::array<
   }
   for (std::size_t k = 0; k < pairs.size(); ++k) {
     const std::string n = std::to_string(k + 1);
-    if (Typed(boxes, pairs[k][0]) < 0) run.Warning("ERRORE!! NOT ACCEPTABLE DATA FOR B" + n);
-    if (Typed(boxes, pairs[k][1]) < 0) run.Warning("ERRORE!! NOT ACCEPTABLE DATA FOR t" + n);
+    if (BoxNumber(boxes, pairs[k][0]) < 0) run.Warning("ERRORE!! NOT ACCEPTABLE DATA FOR B" + n);
+    if (BoxNumber(boxes, pairs[k][1]) < 0) run.Warning("ERRORE!! NOT ACCEPTABLE DATA FOR t" + n);
   }
 }
 

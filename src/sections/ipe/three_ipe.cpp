@@ -1,11 +1,11 @@
 #include "three_ipe.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 #include <string>
 
+#include "frame.h"
 #include "ipe_picker.h"
 #include "ipe_plates.h"
 #include "ipe_table.h"
@@ -19,33 +19,30 @@ namespace {
 // Boxes of Form1.
 constexpr int kName = 1, kDesignation = 2, kDistance = 3;
 constexpr int kLastBox = 13;
+constexpr int kB5 = 12, kT5 = 13;
 
 // Input errors and warnings carry the program's own title; nothing else.
 const ErrorStyle kStyle{};
 
-double Cm(const Boxes& in, int box) { return InputNumber(in[static_cast<std::size_t>(box)]) / 10; }
-
 // The plate pairs: width box, thickness box.
 constexpr std::array<int, 2> kPairs[] = {{4, 5}, {6, 7}, {8, 9}, {10, 11}, {12, 13}};
 
-}  // namespace
-
+// RUN: the report, the height warnings, the check on D, then the plate
+// warnings.
 Effects ThreeIpeRN(const Boxes& boxes) {
-  Boxes in = boxes;
-  in.resize(kLastBox + 1);
   Run run;
   run.ShowResults();
   run.ClearResults();
 
-  const std::string& designation = in[kDesignation];
+  const std::string& designation = BoxText(boxes, kDesignation);
   if (RejectUnknownProfile(run, IpeRows(), designation, kStyle, kDesignation)) return run.Take();
   ProfileRecord p = ipepro(designation);
   const double Ap = p[kA], Ixp = p[kIx], Iyp = p[kIy], Avxp = p[kAvx], Avyp = p[kAvy], Zxp = p[kZx], Zyp = p[kZy];
   const double H = p[kH], bf = p[kBf], tf = p[kTf], tw = p[kTw];
 
-  const SideBySidePlates outer = ReadSideBySidePlates(in, kDistance);
+  const SideBySidePlates outer = ReadSideBySidePlates(boxes, kDistance);
   const double D = outer.D, B1 = outer.B1, t1 = outer.t1, B2 = outer.B2, t2 = outer.t2, B3 = outer.B3, t3 = outer.t3;
-  const double B4 = outer.B4, t4 = outer.t4, B5 = Cm(in, 12), t5 = Cm(in, 13);
+  const double B4 = outer.B4, t4 = outer.t4, B5 = BoxCm(boxes, kB5), t5 = BoxCm(boxes, kT5);
   using std::pow;
 
   const double A = 3 * Ap + 2 * (B1 * t1 + B2 * t2 + B3 * t3 + B4 * t4 + B5 * t5);
@@ -57,8 +54,16 @@ Effects ThreeIpeRN(const Boxes& boxes) {
                     2 * (B2 * t2 * pow(D / 2 + bf / 2 + t2 / 2, 2) + B3 * t3 * pow(D / 2 + tw / 2 + t3 / 2, 2) +
                          B4 * t4 * pow(D / 2 - tw / 2 - t4 / 2, 2)) +
                     2 * B5 * t5 * pow(t5 / 2 + tw / 2, 2) + 2 * Ap * pow(D, 2) / 4;
-  const double SX = IX / (H / 2 + t1);
-  const double SY = IY / (D / 2 + bf / 2 + t2);
+  // The moduli divide by the farthest fibre: the outer faces of FPL and
+  // WPL1 (also without the plates), the profiles themselves, and any web or
+  // flange plate that reaches beyond them.
+  const double SX = IX / FarthestFibre(H / 2 + t1, {{H / 2}, PlateFace(B2 / 2, B2, t2), PlateFace(B3 / 2, B3, t3),
+                                                    PlateFace(B4 / 2, B4, t4), PlateFace(B5 / 2, B5, t5)});
+  const double SY = IY / FarthestFibre(D / 2 + bf / 2 + t2,
+                                       {{D / 2 + bf / 2}, PlateFace(B1 / 2, B1, t1),
+                                        PlateFace(D / 2 + tw / 2 + t3, B3, t3),
+                                        PlateFace(std::fabs(D / 2 - tw / 2 - t4 / 2) + t4 / 2, B4, t4),
+                                        PlateFace(tw / 2 + t5, B5, t5)});
   const double rx = pow(IX / A, 0.5);
   const double ry = pow(IY / A, 0.5);
   const double AVX = 3 * Avxp + 2 * B1 * t1 * 5 / 6;
@@ -99,7 +104,7 @@ Effects ThreeIpeRN(const Boxes& boxes) {
   if (Greater(B5, H) && B5 != 0) run.Warning("WARNING!! B5>H");
 
   // The flanges of neighbouring profiles must not overlap: D at least 2 bf.
-  if (Greater(2 * bf, Cm(in, kDistance))) {
+  if (Greater(2 * bf, D)) {
     run.InputError(kStyle, "ERRORE!! NOT ACCEPTABLE DATA FOR D; PLEASE MODIFY VALUE OF D,THEN RERUN PROGRAM");
     run.Focus(kDistance);
     run.SetBox(kDistance, LimitText(20 * bf));
@@ -107,27 +112,27 @@ Effects ThreeIpeRN(const Boxes& boxes) {
   }
 
   // The plate pairs, on the typed millimetres.
-  PlatePairWarnings(run, in, kPairs);
+  PlatePairWarnings(run, boxes, kPairs);
   return run.Take();
 }
 
+// SHOW SHAPE: the three profiles and the ten plates, in cm about (50, 50).
 Drawing ThreeIpeShape(const Boxes& boxes) {
-  Boxes in = boxes;
-  in.resize(kLastBox + 1);
-  const double tw = ipepro(in[kDesignation])[kTw];
-  const double B5 = Cm(in, 12), t5 = Cm(in, 13);
-  Drawing d = SideBySideShape(in[kDesignation], ReadSideBySidePlates(in, kDistance), true);
+  const std::string& designation = BoxText(boxes, kDesignation);
+  const double tw = ipepro(designation)[kTw];
+  const double B5 = BoxCm(boxes, kB5), t5 = BoxCm(boxes, kT5);
+  Drawing d = SideBySideShape(designation, ReadSideBySidePlates(boxes, kDistance), true);
   d.recshape5(t5, B5, 50 - tw / 2 - t5 / 2, 50);  // WPL4
   d.recshape5(t5, B5, 50 + tw / 2 + t5 / 2, 50);
   return d;
 }
 
-namespace {
-
-// The section as the window's background shows it: the three profiles, the
-// plates named beside them and the distance D between the outer webs.
+// The section as the window's background shows it, in magenta on white: the
+// three profiles, the plates named beside them and the distance D between
+// the outer webs.
 Sketch ThreeIpeSketch() {
   SketchBuilder s({0, 0}, 302, 301);
+  s.Colours(0xFF00FF, 0xFFFFFF);
   const double top = 80, depth = 110, mid = top + depth / 2, bottom = top + depth;
   for (double x : {47.0, 151.0, 255.0}) s.Profile(x, mid, depth, 52, 7, 4, true);
   s.Box(35, top - 8, 232, 8);      // FPL
@@ -171,43 +176,38 @@ ProgramSpec ThreeIpeProgram() {
   p.caption = "Veltra2: 3IPE-SEC+ WEBAND FLANGE PLATES";
   p.window = {0, 0, 9555, 9285};
 
-  p.boxes = {
-      {kName, {7320, 120, 1095, 285}, "SECTION1", "SECTIONNAME:"},
-      {kDesignation, {7320, 600, 1095, 285}, "IPE140", "IPE-SEC"},
-      {kDistance, {7320, 1080, 1095, 285}, "146", "D="},
-  };
-  p.labels = {
-      {"SECTIONNAME:", {5340, 120, 1935, 255}, 8, false, Align::Left, true},
-      {"D=", {5280, 1080, 1935, 255}, 8, false, Align::Right},
-  };
+  // The name, designation and D boxes at x 7320; the plate boxes at x 7440;
+  // labels right-aligned beside them, "mm" at x 8520.
+  const InputColumn top{.labelLeft = 5280, .labelWidth = 1935, .boxLeft = 7320, .boxWidth = 1095, .unitLeft = 8520,
+                        .unitWidth = 735, .rowHeight = 285, .labelAlign = Align::Right, .labelHeight = 255};
+  const InputColumn plates{.labelLeft = 5280, .labelWidth = 2055, .boxLeft = 7440, .boxWidth = 975, .unitLeft = 8520,
+                           .unitWidth = 735, .rowHeight = 285, .labelAlign = Align::Right, .labelHeight = 255};
+  AddBoxRow(p, top, kName, 120, "SECTIONNAME:", "SECTION1", "");
+  p.labels.push_back({"SECTIONNAME:", {5340, 120, 1935, 255}, 8, false, Align::Left, true});
+  // The select button stands in the designation's row.
+  AddBoxRow(p, top, kDesignation, 600, "IPE-SEC", "IPE140", "mm");
+  AddInputRow(p, top, kDistance, 1080, "D=", "146", "mm");
   static constexpr const char* kPlateLabels[10] = {
       "WIDTH OF PL: B1=", "THICKNESS OF PL: t1=", "WIDTH OF PL: B2=", "THICKNESS OF PL: t2=",
       "WIDTH OF PL: B3=", "THICKNESS OF PL: t3=", "WIDTH OF PL: B4=", "THICKNESS OF PL:  t4=",
       "WIDTH OF PL: B5=", "THICKNESS OF PL: t5="};
   static constexpr int kPlateRows[10] = {1920, 2280, 3120, 3480, 4320, 4680, 5520, 5880, 6720, 7080};
-  for (int k = 0; k < 10; ++k) {
-    p.boxes.push_back({4 + k, {7440, kPlateRows[k], 975, 285}, "", kPlateLabels[k]});
-    p.labels.push_back({kPlateLabels[k], {5280, kPlateRows[k], 2055, 255}, 8, false, Align::Right});
-  }
+  for (int k = 0; k < 10; ++k) AddInputRow(p, plates, 4 + k, kPlateRows[k], kPlateLabels[k], "", "mm");
+  // The plate-pair captions stand on the desktop's colour.
   static constexpr const char* kGroups[5] = {"FPL", "WPL1", "WPL2", "WPL3", "WPL4"};
   for (int k = 0; k < 5; ++k)
-    p.labels.push_back({kGroups[k], {6120, 1440 + 1200 * k, 1935, 375}, 12, true, Align::Center});
-  for (const TextBoxSpec& b : p.boxes)
-    if (b.number != kName) p.labels.push_back({"mm", {8520, b.rect.y, 735, 255}, 8, false, Align::Center});
+    AddGroupLabel(p, kGroups[k], {6120, 1440 + 1200 * k, 1935, 375},
+                  {.align = Align::Center, .background = kDesktopColour});
 
-  p.buttons = {
-      {"show", "SHOW SHAPE", {7200, 7560, 1455, 495}, Command::ShowShape},
-      {"RUN", "RUN", {5280, 8280, 855, 375}, Command::Run},
-      {"NEW", "NEW", {6360, 8280, 855, 375}, Command::New},
-      {"EXIT", "END", {7440, 8280, 855, 375}, Command::Exit},
-      {"ABOUT", "ABOUT", {8400, 8280, 855, 375}, Command::About},
-  };
+  AddFrameButtons(p, {7200, 7560, 1455, 495}, {8280, {5280, 6360, 7440, 8400}, 855, 375, "END"});
   p.results = {120, 4560, 4935, 4335};
   p.saveFlag = {3960, 3720, 1095, 615};
 
   // The standard menus without the PRINT entry.
-  p.menus = StandardMenus();
-  std::erase_if(p.menus[0].items, [](const MenuItemSpec& m) { return m.name == "MENPRINT"; });
+  p.menus = BuildMenus({
+      {"&FILE", {Command::New, Command::Run, Command::Open, Command::Save, Command::SaveAs, Command::Exit}},
+      {"&HELP", {Command::About}},
+  });
 
   for (int n = 1; n <= kLastBox; ++n) p.focusRing.push_back(n);
   // The file keeps every box: the ten lines older files have, then t4, B5, t5.

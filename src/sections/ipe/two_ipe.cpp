@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "frame.h"
 #include "ipe_picker.h"
 #include "ipe_plates.h"
 #include "ipe_table.h"
@@ -26,11 +27,6 @@ enum Box {
   kName = 11,
 };
 
-const std::string& Text(const Boxes& boxes, int n) {
-  static const std::string kEmpty;
-  return static_cast<std::size_t>(n) < boxes.size() ? boxes[static_cast<std::size_t>(n)] : kEmpty;
-}
-
 // No title of its own, no beep; RESULTS stays shown.
 const ErrorStyle kStyle{};
 
@@ -39,14 +35,14 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 // The plate pairs: width box, thickness box.
 constexpr std::array<int, 2> kPairs[] = {{kB1, kT1}, {kB2, kT2}, {kB3, kT3}, {kB4, kT4}};
 
-}  // namespace
-
+// RUN: checks the designation, computes, lists the report and the design
+// warnings.
 Effects TwoIpeRN(const Boxes& boxes) {
   Run run;
   run.ShowResults();
   run.ClearResults();
 
-  const std::string& designation = Text(boxes, kDesignation);
+  const std::string& designation = BoxText(boxes, kDesignation);
   if (RejectUnknownProfile(run, IpeRows(), designation, kStyle, kDesignation)) return run.Take();
   ProfileRecord p = ipepro(designation);
   const double Ap = p[kA], Ixp = p[kIx], Iyp = p[kIy], Avxp = p[kAvx], Avyp = p[kAvy], Zxp = p[kZx];
@@ -64,8 +60,14 @@ Effects TwoIpeRN(const Boxes& boxes) {
               2 * (B2 * t2 * pow(D / 2 + bf / 2 + t2 / 2, 2) + B3 * t3 * pow(D / 2 + tw / 2 + t3 / 2, 2) +
                    B4 * t4 * pow(D / 2 - tw / 2 - t4 / 2, 2)) +
               2 * Ap * pow(D, 2) / 4;
-  double SX = Ix / (H / 2 + t1);
-  double SY = Iy / (D / 2 + bf / 2 + t2);
+  // The moduli divide by the farthest fibre: the outer faces of FPL and
+  // WPL1 (also without the plates), the profiles themselves, and any web or
+  // flange plate that reaches beyond them.
+  double SX = Ix / FarthestFibre(H / 2 + t1, {{H / 2}, PlateFace(B2 / 2, B2, t2), PlateFace(B3 / 2, B3, t3),
+                                              PlateFace(B4 / 2, B4, t4)});
+  double SY = Iy / FarthestFibre(D / 2 + bf / 2 + t2,
+                                 {{D / 2 + bf / 2}, PlateFace(B1 / 2, B1, t1), PlateFace(D / 2 + tw / 2 + t3, B3, t3),
+                                  PlateFace(std::fabs(D / 2 - tw / 2 - t4 / 2) + t4 / 2, B4, t4)});
   double rx = pow(Ix / A, 0.5);
   double ry = pow(Iy / A, 0.5);
   double AVX = 2 * Avxp + 2 * B1 * t1;
@@ -93,7 +95,7 @@ Effects TwoIpeRN(const Boxes& boxes) {
   };
   if (!run.Computable(kStyle, properties)) return run.Take();
 
-  run.Line(Text(boxes, kName));
+  run.Line(BoxText(boxes, kName));
   run.Line("2" + designation + "(D=" + NumberText(D) + "cm)" + PlatePair(B1, t1, "CM AS FPL") +
            PlatePair(B2, t2, "CM AS WPL1") + PlatePair(B3, t3, "CM AS WPL2") + PlatePair(B4, t4, "CM AS WPL3"));
   run.Properties(properties);
@@ -106,11 +108,11 @@ Effects TwoIpeRN(const Boxes& boxes) {
   return run.Take();
 }
 
+// SHOW SHAPE: the two profiles in blue and the eight plates in red, in cm,
+// centred on (50, 50).
 Drawing TwoIpeShape(const Boxes& boxes) {
-  return SideBySideShape(Text(boxes, kDesignation), ReadSideBySidePlates(boxes, kD), false);
+  return SideBySideShape(BoxText(boxes, kDesignation), ReadSideBySidePlates(boxes, kD), false);
 }
-
-namespace {
 
 // The sketch of the section in the window's upper left part: the two
 // profiles with D between their web centre lines, FPL over and under the
@@ -157,83 +159,60 @@ ProgramSpec TwoIpeProgram() {
   s.caption = "Veltra : 2IPESECTION +WEB AND FLANGE PLATES";
   s.window = {60, 675, 11400, 8820};
 
+  // Labels right-aligned at x 6360, boxes at x 9240, "mm" at x 10200.
+  const InputColumn column{.labelLeft = 6360, .labelWidth = 2775, .boxLeft = 9240, .boxWidth = 855, .unitLeft = 10200,
+                           .unitWidth = 465, .nameBoxWidth = 1575, .labelAlign = Align::Right, .nameBox = kName,
+                           .labelHeight = 285};
+  // The name's label is shorter and narrower, D's wider.
+  InputColumn nameRow = column;
+  nameRow.labelWidth = 2655;
+  nameRow.labelHeight = 255;
+  InputColumn dRow = column;
+  dRow.labelWidth = 2805;
+  AddInputRow(s, nameRow, kName, 120, "SECTIONNAME:", "SECTION1", "");
+  // The select button stands in the designation's row; the box is locked.
+  AddBoxRow(s, column, kDesignation, 600, "IPE-SECTION", "IPE140", "mm");
+  s.boxes.back().locked = true;
+  AddInputRow(s, dRow, kD, 960, "D=", "73", "mm");
   struct Row {
     int box;
     int top;
-    const char* label;  // "" for the designation row
-    const char* start;
+    const char* label;
   };
-  const Row rows[] = {
-      {kName, 120, "SECTIONNAME:", "SECTION1"},
-      {kDesignation, 600, "", "IPE140"},
-      {kD, 960, "D=", "73"},
-      {kB1, 2040, "WIDTH OF PLATE: B1=", ""},
-      {kT1, 2520, "THICKNES OF PLATE: t1=", ""},
-      {kB2, 3480, "WIDTH OF PLATE: B2=", ""},
-      {kT2, 3960, "THICKNESS OF PLATE: t2=", ""},
-      {kB3, 4920, "WIDTH OF PLATE: B3=", ""},
-      {kT3, 5400, "THICKNESS OF PLATE: t3=", ""},
-      {kB4, 6360, "WIDTH OF PLATE: B4=", ""},
-      {kT4, 6840, "THICKNESS OF PLATE: t4=", ""},
+  const Row plates[] = {
+      {kB1, 2040, "WIDTH OF PLATE: B1="}, {kT1, 2520, "THICKNES OF PLATE: t1="},
+      {kB2, 3480, "WIDTH OF PLATE: B2="}, {kT2, 3960, "THICKNESS OF PLATE: t2="},
+      {kB3, 4920, "WIDTH OF PLATE: B3="}, {kT3, 5400, "THICKNESS OF PLATE: t3="},
+      {kB4, 6360, "WIDTH OF PLATE: B4="}, {kT4, 6840, "THICKNESS OF PLATE: t4="},
   };
-  for (const Row& r : rows) {
-    TextBoxSpec box{r.box, {9240, r.top, r.box == kName ? 1575 : 855, 315}, r.start, r.label};
-    if (r.box == kDesignation) {
-      box.label = "IPE-SECTION";
-      box.locked = true;
-    }
-    s.boxes.push_back(box);
-    if (r.box == kName)
-      s.labels.push_back({r.label, {6360, r.top, 2655, 255}, 8, false, Align::Right});
-    else if (r.box == kD)
-      s.labels.push_back({r.label, {6360, r.top, 2805, 285}, 8, false, Align::Right});
-    else if (r.box != kDesignation)
-      s.labels.push_back({r.label, {6360, r.top, 2775, 285}, 8, false, Align::Right});
-    if (r.box != kName) s.labels.push_back({"mm", {10200, r.top, 465, 285}, 8, false, Align::Center});
-  }
-  s.labels.push_back({"FPL DIMENTION", {7440, 1440, 3000, 435}, 12, true, Align::Center});
-  s.labels.push_back({"WPL1 DIMENTION", {7440, 2880, 3000, 435}, 12, true, Align::Center});
-  s.labels.push_back({"WPL2 DIMENTION", {7410, 4320, 3000, 435}, 12, true, Align::Center});
-  s.labels.push_back({"WPL3 DIMENTION", {7395, 5760, 3000, 435}, 12, true, Align::Center});
+  for (const Row& r : plates) AddInputRow(s, column, r.box, r.top, r.label, "", "mm");
 
-  s.buttons = {
-      {"show", "SHOW SHAPE", {8760, 7320, 1695, 495}, Command::ShowShape},
-      {"ABOUT", "ABOUT", {5400, 7920, 975, 375}, Command::About},
-      {"NEW", "NEW", {6480, 7920, 975, 375}, Command::New},
-      {"RUN", "RUN", {7560, 7920, 1095, 375}, Command::Run},
-      {"EXIT", "END", {8880, 7920, 1095, 375}, Command::Exit},
-  };
+  const CaptionStyle heading{.italic = true, .align = Align::Center};
+  AddGroupLabel(s, "FPL DIMENTION", {7440, 1440, 3000, 435}, heading);
+  AddGroupLabel(s, "WPL1 DIMENTION", {7440, 2880, 3000, 435}, heading);
+  AddGroupLabel(s, "WPL2 DIMENTION", {7410, 4320, 3000, 435}, heading);
+  AddGroupLabel(s, "WPL3 DIMENTION", {7395, 5760, 3000, 435}, heading);
+
+  AddButton(s, Command::ShowShape, {8760, 7320, 1695, 495});
+  AddButton(s, Command::About, {5400, 7920, 975, 375});
+  AddButton(s, Command::New, {6480, 7920, 975, 375});
+  AddButton(s, Command::Run, {7560, 7920, 1095, 375});
+  AddButton(s, Command::Exit, {8880, 7920, 1095, 375}, "END");
   s.results = {360, 4920, 4815, 3765};
   s.saveFlag = {5520, 5520, 975, 285};
 
-  s.menus = {
-      {"MENFILE",
-       "FILE",
-       {
-           {"MENRUN", "&RUN", "F5", true, Command::Run},
-           {"MENNEW", "&NEW", "Ctrl+N", true, Command::New},
-           {"MENOPEN", "&OPEN", "Ctrl+O", true, Command::Open},
-           {"MENSAVE", "&SAVE", "Ctrl+S", true, Command::Save},
-           {"MENSAVEAS", "S&AVE AS", "", true, Command::SaveAs},
-           {"MENPRINT", "&PRINT", "Ctrl+P", false, Command::None},
-           {"MENEXIT", "E&XIT", "Ctrl+E", true, Command::Exit},
-       }},
-      {"MENEDIT",
-       "EDIT",
-       {
-           {"MENCOPY", "&COPY", "Ctrl+C", false, Command::None},
-           {"MENPASTE", "&PASTE", "Ctrl+V", false, Command::None},
-           {"MENDELETE", "D&ELETE", "", false, Command::None},
-           {"MENUNDO", "&UNDO", "Ctrl+Z", false, Command::None},
-       }},
-      {"MENOPTION",
-       "OPTION",
-       {
-           {"MENFONT", "&FONT", "", false, Command::None},
-           {"MENCOLOR", "&COLOR", "", false, Command::None},
-       }},
-      {"MENHELP", "HELP", {{"MENABOUT", "&ABOUT", "", true, Command::About}}},
-  };
+  // FILE with RUN first and PRINT before EXIT; EDIT and OPTION whose entries
+  // are never enabled; HELP's ABOUT without a key.
+  s.menus = BuildMenus({
+      {"FILE",
+       {Command::Run, Command::New, Command::Open, Command::Save, {Command::SaveAs, "S&AVE AS"}, Command::Print,
+        Command::Exit}},
+      {"EDIT",
+       {MenuItemSpec{"MENCOPY", "&COPY", "Ctrl+C", false}, MenuItemSpec{"MENPASTE", "&PASTE", "Ctrl+V", false},
+        MenuItemSpec{"MENDELETE", "D&ELETE", "", false}, MenuItemSpec{"MENUNDO", "&UNDO", "Ctrl+Z", false}}},
+      {"OPTION", {MenuItemSpec{"MENFONT", "&FONT", "", false}, MenuItemSpec{"MENCOLOR", "&COLOR", "", false}}},
+      {"HELP", {{Command::About, "&ABOUT", ""}}},
+  });
 
   s.focusRing = {kName, kDesignation, kD, kB1, kT1, kB2, kT2, kB3, kT3, kB4, kT4};
   s.file = {"VLT01", {kDesignation, kD, kB1, kT1, kB2, kT2, kB3, kT3, kB4, kT4, kName}, 0};
@@ -247,7 +226,7 @@ ProgramSpec TwoIpeProgram() {
 
   s.sketch = TwoIpeSketch();
   s.form3Position = Point{60, 345};
-  s.form4Position = Point{60, 345};
+  s.shape.position = Point{60, 345};
 
   PickerSpec picker = IpePicker();
   picker.buttons = {{"Command1", "CLICK TO SELECT IPE-SECTION", {6240, 600, 2775, 285}, "", kDesignation}};

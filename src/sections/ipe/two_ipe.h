@@ -2,21 +2,11 @@
 // web plate pairs.
 #pragma once
 
-#include "drawing.h"
-#include "effects.h"
 #include "program.h"
 
 namespace veltra {
 
-// The whole program: window, picker, file type and operations.
+// The whole program: window, picker, file type, RUN and SHOW SHAPE.
 ProgramSpec TwoIpeProgram();
-
-// RUN: checks the designation, computes, lists the report and the design
-// warnings.
-Effects TwoIpeRN(const Boxes& boxes);
-
-// SHOW SHAPE: the two profiles in blue and the eight plates in red, in cm,
-// centred on (50, 50).
-Drawing TwoIpeShape(const Boxes& boxes);
 
 }  // namespace veltra

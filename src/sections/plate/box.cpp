@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "frame.h"
 #include "numbers.h"
 #include "plate_form.h"
 #include "plate_section.h"
@@ -20,7 +21,7 @@ Effects BoxRun(const Boxes& boxes) {
   run.ClearResults();
 
   const Plates p = plate::ReadPlates(boxes, 10);
-  const double D = InputNumber(plate::BoxText(boxes, 15)) / 10;
+  const double D = BoxCm(boxes, 15);
 
   if (!plate::CheckWebPlate2(run, p, boxes)) return run.Take();
   if (Greater(D, p.B1) || Greater(D, p.B3)) {
@@ -51,7 +52,11 @@ Effects BoxRun(const Boxes& boxes) {
   s.Iy = (t4 * pow(B4, 3) + t1 * pow(B1, 3) + 2 * B2 * pow(t2, 3) + 2 * B5 * pow(t5, 3) + t3 * pow(B3, 3) +
           t6 * pow(B6, 3)) / 12 +
          2 * B2 * t2 * pow(D, 2) / 4 + 2 * B5 * t5 * pow(D / 2 + t2 / 2 + t5 / 2, 2);
-  s.Sy = plate::SyOf(s.Iy, p);
+  // The webs, and the WPL2 pair outside them, can reach beyond the widest
+  // horizontal plate. Iy places them on either side at the distance D/2 takes
+  // (a D typed negative too), so their faces are measured from there.
+  const double web = std::fabs(D / 2), wpl2 = std::fabs(D / 2 + t2 / 2 + t5 / 2);
+  s.Sy = s.Iy / plate::SyDivisor(p, {{web + t2 / 2}, PlateFace(wpl2 + t5 / 2, B5, t5)});
   s.Sxtop = s.Ix / (H - Y);
   s.Sxbot = s.Ix / Y;
   s.rx = pow(s.Ix / s.A, 0.5);
@@ -75,7 +80,7 @@ Effects BoxRun(const Boxes& boxes) {
 // SHOW SHAPE: the eight plates in cm about the middle of the web height.
 Drawing BoxShape(const Boxes& boxes) {
   const Plates p = plate::ReadPlates(boxes, 10);
-  const double D = InputNumber(plate::BoxText(boxes, 15)) / 10;
+  const double D = BoxCm(boxes, 15);
   Drawing d;
   d.extent = ViewExtentOf({p.B1, p.B4, p.B2, p.B5, p.B3, p.B6});
   d.recshape(p.t2, p.B2, 50 - D / 2, 50);
@@ -127,7 +132,7 @@ ProgramSpec BoxProgram() {
   ProgramSpec spec = plate::PlateProgram("Veltra11", "Veltra11:  BOX  SECTION ");
   plate::AddFlangedInputs(spec);
   plate::AddInputRow(spec, 15, 6480, "D=", "150", "mm");
-  plate::AddFrameButtons(spec, {9000, 6960, 1575, 375}, 7560, {6600, 7680, 8760, 9840});
+  AddFrameButtons(spec, {9000, 6960, 1575, 375}, {7560, {6600, 7680, 8760, 9840}});
   spec.results = {120, 4320, 5175, 3765};
   spec.saveFlag = {5280, 7320, 1095, 405};
   // D keeps its text on NEW.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "frame.h"
 #include "numbers.h"
 #include "plate_form.h"
 #include "plate_section.h"
@@ -75,14 +76,8 @@ Effects CruciformRun(const Boxes& boxes) {
                     2 * t4 * B4 * pow(B1 / 2 + t4 / 2, 2) + 2 * t6 * B6 * pow(Hx / 2 - t6 / 2, 2);
   // The outermost fibres: a vertical cap taller than the cross, or a
   // horizontal one wider than it, lies beyond Hy/2 or Hx/2.
-  double ymax = Hy / 2;
-  if (B4 / 2 > ymax) ymax = B4 / 2;
-  if (B6 / 2 > ymax) ymax = B6 / 2;
-  double xmax = Hx / 2;
-  if (B3 / 2 > xmax) xmax = B3 / 2;
-  if (B5 / 2 > xmax) xmax = B5 / 2;
-  const double Sx = Ix / ymax;
-  const double Sy = Iy / xmax;
+  const double Sx = Ix / FarthestFibre(Hy / 2, {PlateFace(B4 / 2, B4, t4), PlateFace(B6 / 2, B6, t6)});
+  const double Sy = Iy / FarthestFibre(Hx / 2, {PlateFace(B3 / 2, B3, t3), PlateFace(B5 / 2, B5, t5)});
   const double rx = pow(Ix / A, 0.5);
   const double ry = pow(Iy / A, 0.5);
   const double Avx = (t5 * B5 + t3 * B3) * (10.0 / 6) + t1 * B1;
@@ -101,7 +96,7 @@ Effects CruciformRun(const Boxes& boxes) {
   };
   if (!run.Computable(kErrorStyle, report)) return run.Take();
 
-  run.Line(plate::BoxText(boxes, 1) + ":" + Part("1PL", B1, t1, "AS WPL1") + Part("+2PL", B2, t2, "AS WPL2"));
+  run.Line(BoxText(boxes, 1) + ":" + Part("1PL", B1, t1, "AS WPL1") + Part("+2PL", B2, t2, "AS WPL2"));
   run.Line(Part("+2PL", B3, t3, "AS FPL1") + Part("+2PL", B4, t4, "AS FPL2"));
   const std::string outer = Part("+2PL", B5, t5, "AS FPL3") + Part("+2PL", B6, t6, "AS FPL4");
   if (!outer.empty()) run.Line(outer);
@@ -196,7 +191,7 @@ ProgramSpec CruciformProgram() {
   plate::AddGroupLabel(spec, "FPL2", 5160, 3240);
   plate::AddGroupLabel(spec, "FPL3", 5160, 4560);
   plate::AddGroupLabel(spec, "FPL4", 5160, 5400);
-  plate::AddFrameButtons(spec, {9000, 6360, 1575, 375}, 6960, {6840, 7920, 9000, 10080});
+  AddFrameButtons(spec, {9000, 6360, 1575, 375}, {6960, {6840, 7920, 9000, 10080}});
   spec.results = {120, 3960, 4935, 4050};
   spec.saveFlag = {5640, 6960, 1095, 405};
   plate::SetRingFileAndNew(spec, "VLT13", 13, 13);

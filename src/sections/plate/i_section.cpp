@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "frame.h"
 #include "numbers.h"
 #include "plate_form.h"
 #include "plate_section.h"
@@ -43,7 +44,9 @@ Effects ISectionRun(const Boxes& boxes) {
          B6 * t6 * pow(t6 / 2 - Y, 2);
   s.Iy = (1.0 / 12) * (t4 * pow(B4, 3) + t1 * pow(B1, 3) + B2 * pow(t2, 3) + B5 * pow(t5, 3) + t3 * pow(B3, 3) +
                        t6 * pow(B6, 3));
-  s.Sy = plate::SyOf(s.Iy, p);
+  // The web and WPL2 stand on the vertical axis; a thick one can reach
+  // beyond the widest horizontal plate.
+  s.Sy = s.Iy / plate::SyDivisor(p, {{t2 / 2}, PlateFace(t5 / 2, B5, t5)});
   s.Sxtop = s.Ix / (H - Y);
   s.Sxbot = s.Ix / Y;
   s.rx = pow(s.Ix / s.A, 0.5);
@@ -107,8 +110,9 @@ Sketch ISectionSketch() {
 ProgramSpec ISectionProgram() {
   ProgramSpec spec = plate::PlateProgram("Veltra10", "Veltra10:  I SECTION ");
   plate::AddFlangedInputs(spec);
-  plate::AddFrameButtons(spec, {9000, 6600, 1575, 375}, 7200, {6600, 7680, 8760, 9840});
-  spec.results = {120, 3840, 5175, 4335};
+  AddFrameButtons(spec, {9000, 6600, 1575, 375}, {7200, {6600, 7680, 8760, 9840}});
+  // 4305 high, so that it ends on the window's bottom edge, not below it.
+  spec.results = {120, 3840, 5175, 4305};
   spec.saveFlag = {5400, 6720, 1095, 405};
   plate::SetRingFileAndNew(spec, "VLT10", 14, 14);
   spec.sketch = ISectionSketch();

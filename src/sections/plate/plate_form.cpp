@@ -50,14 +50,6 @@ void AddFlangedInputs(ProgramSpec& spec) {
   AddGroupLabel(spec, "BPL2", 5280, 5280);
 }
 
-void AddFrameButtons(ProgramSpec& spec, Rect show, int top, const std::array<int, 4>& lefts) {
-  AddButton(spec, Command::ShowShape, show);
-  AddButton(spec, Command::Run, {lefts[0], top, 975, 375});
-  AddButton(spec, Command::New, {lefts[1], top, 975, 375});
-  AddButton(spec, Command::Exit, {lefts[2], top, 975, 375});
-  AddButton(spec, Command::About, {lefts[3], top, 975, 375});
-}
-
 void SetRingFileAndNew(ProgramSpec& spec, const std::string& fileType, int last, int reset) {
   std::vector<int> boxes;
   for (int box = 1; box <= last; ++box) boxes.push_back(box);

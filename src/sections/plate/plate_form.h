@@ -1,9 +1,9 @@
-// Window pieces shared by the plate-built section programs: the input column
-// of Form1 (label, box, unit label), the bold plate-group captions, the frame
-// buttons and the NEW reset list.
+// Window pieces shared by the plate-built section programs: their frame, the
+// place of the input column of Form1 (label, box, unit label), the size of
+// the bold plate-group captions, the inputs of the flanged sections, and the
+// focus ring, file lines and NEW reset list that run through Text1 to TextN.
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "program.h"
@@ -30,9 +30,5 @@ void AddGroupLabel(ProgramSpec& spec, const std::string& caption, int left, int 
 // Text1 to Text14 of the flanged sections (box and I): name, TPL1, WPL1,
 // BPL1, TPL2, WPL2, BPL2 and FY, with the six plate-group captions.
 void AddFlangedInputs(ProgramSpec& spec);
-
-// SHOW SHAPE at `show`; RUN, NEW, EXIT and ABOUT (975 x 375) in one row at
-// `top` with the given lefts.
-void AddFrameButtons(ProgramSpec& spec, Rect show, int top, const std::array<int, 4>& lefts);
 
 }  // namespace veltra::plate

@@ -6,13 +6,8 @@
 
 namespace veltra::plate {
 
-const std::string& BoxText(const Boxes& boxes, int n) {
-  static const std::string kEmpty;
-  return n >= 0 && static_cast<std::size_t>(n) < boxes.size() ? boxes[static_cast<std::size_t>(n)] : kEmpty;
-}
-
 Plates ReadPlates(const Boxes& boxes, double divisor) {
-  auto read = [&](int n) { return InputNumber(BoxText(boxes, n)) / divisor; };
+  auto read = [&](int n) { return BoxNumber(boxes, n) / divisor; };
   return {read(2), read(3), read(4), read(5), read(6), read(7),
           read(8), read(9), read(10), read(11), read(12), read(13)};
 }
@@ -44,12 +39,10 @@ bool CheckNoNegativePlate(Run& run, const Plates& p) {
   return true;
 }
 
-double SyOf(double Iy, const Plates& p) {
-  double Sy = Iy / (p.B1 / 2);
-  if (p.B4 != 0 && Sy > Iy / (p.B4 / 2)) Sy = Iy / (p.B4 / 2);
-  if (Sy > Iy / (p.B3 / 2)) Sy = Iy / (p.B3 / 2);
-  if (p.B6 != 0 && Sy > Iy / (p.B6 / 2)) Sy = Iy / (p.B6 / 2);
-  return Sy;
+double SyDivisor(const Plates& p, std::initializer_list<FibreFace> webFaces) {
+  // A cover plate's width counts even without its thickness.
+  const double flanges = FarthestFibre(p.B1 / 2, {{p.B4 / 2, p.B4 != 0}, {p.B3 / 2}, {p.B6 / 2, p.B6 != 0}});
+  return FarthestFibre(flanges, webFaces);
 }
 
 std::vector<Property> FlangedReport(const FlangedProperties& s) {
@@ -79,7 +72,7 @@ Effects FlangedResults(Run& run, const Boxes& boxes, const Plates& p, const Flan
   FlangedDescription(run, BoxText(boxes, 1), p, webPrefix);
   run.Properties(report);
 
-  const double FY = InputNumber(BoxText(boxes, 14));
+  const double FY = BoxNumber(boxes, 14);
   if (FY <= 0) {
     run.Warning(kFyNotAcceptable);
   } else {

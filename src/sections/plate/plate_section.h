@@ -4,16 +4,15 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "drawing.h"
 #include "effects.h"
+#include "numbers.h"
 
 namespace veltra::plate {
-
-// The text of box n, or an empty text when the list does not reach it.
-const std::string& BoxText(const Boxes& boxes, int n);
 
 // The twelve plate values of Text2 to Text13, in box order, each the box's
 // InputNumber divided by `divisor` (10 for cm, 1 for the typed mm).
@@ -36,9 +35,10 @@ bool CheckMainPlates(Run& run, const Plates& p);
 // Any of the twelve plate values below 0.
 bool CheckNoNegativePlate(Run& run, const Plates& p);
 
-// Iy over half the widest of TPL1, BPL1 and the cover plates whose width is
-// not 0.
-double SyOf(double Iy, const Plates& p);
+// The distance Sy divides by: half the widest of TPL1, BPL1 and the cover
+// plates whose width is not 0, or the farthest of the given web faces where
+// one reaches beyond it.
+double SyDivisor(const Plates& p, std::initializer_list<FibreFace> webFaces);
 
 struct FlangedProperties {
   double H, Y, A, Ix, Iy, Sxtop, Sxbot, Sy, rx, ry, Avx, Avy, Zx, Zy, J;

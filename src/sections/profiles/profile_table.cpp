@@ -56,8 +56,7 @@ std::string NotInTableMessage(std::string_view designation) {
 bool RejectUnknownProfile(Run& run, const ProfileTable& table, std::string_view designation,
                           const ErrorStyle& style, int designationBox) {
   if (FindProfile(table, designation)) return false;
-  run.Message(NotInTableMessage(designation), style.title);
-  if (style.beep) run.Beep();
+  run.InputError(style, NotInTableMessage(designation));
   run.Focus(designationBox);
   return true;
 }

@@ -113,10 +113,10 @@ std::vector<std::string> ProfilePropertyLines(const ProfileTable& table, std::st
 std::string NotInTableMessage(std::string_view designation);
 
 // The check a profile program makes before it computes: when the designation
-// is not in the table, the run gets the message in the program's input-error
-// title (and its beep, where it has one) and the focus goes to the
-// designation box; RESULTS is left as the caller has it (shown and empty).
-// Returns true when the run must end there.
+// is not in the table, the run reports it as the program's other input errors
+// (message, then beep and the clearing and hiding of RESULTS where the style
+// has them) and then moves the focus to the designation box. Returns true
+// when the run must end there.
 bool RejectUnknownProfile(Run& run, const ProfileTable& table, std::string_view designation,
                           const ErrorStyle& style, int designationBox);
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "numbers.h"
 #include "sketch.h"
 #include "twin_form.h"
 #include "twin_report.h"
@@ -39,16 +40,13 @@ Effects OneProfileRun(const Boxes& boxes) {
          B2 * t2 * pow(Y - t2 / 2, 2) + (Ap + B3 * t3) * pow(H / 2 + t2 - Y, 2);
   v.Iy = Iyp + (pow(B1, 3) * t1 + pow(B2, 3) * t2 + B3 * pow(t3, 3)) / 12;
 
-  // The elastic moduli reach the farthest fibre: the top of TPL, the
-  // underside of BPL, and beside the web the flange tips or a wider plate.
-  Fibres f;
-  f.Add(0, t2 + H / 2, bf, H);
-  f.Add(0, t2 + H + t1 / 2, B1, t1);
-  f.Add(0, t2 / 2, B2, t2);
-  f.Add(0, t2 + H / 2, t3, B3);
-  v.Sxtop = Modulus(v.Ix, H + t1 + t2 - Y, f.Above(Y));
-  v.Sxbot = Modulus(v.Ix, Y, f.Below(Y));
-  v.Sy = Modulus(v.Iy, bf / 2, f.Beside());
+  // The elastic moduli divide by the farthest fibre: the top of TPL or of
+  // the profile, the underside of BPL or of the profile, and beside the web
+  // the flange tips or a plate that reaches farther out (WPL on the axis,
+  // as computed).
+  v.Sxtop = v.Ix / FarthestFibre(H + t1 + t2 - Y, {{t2 + H - Y}});
+  v.Sxbot = v.Ix / FarthestFibre(Y, {{Y - t2}});
+  v.Sy = v.Iy / FarthestFibre(bf / 2, {PlateFace(B1 / 2, B1, t1), PlateFace(B2 / 2, B2, t2), PlateFace(t3 / 2, B3, t3)});
 
   v.Avx = Avxp + (5.0 / 6) * (B1 * t1 + B2 * t2);
   v.Avy = Avyp + (5.0 / 6) * B3 * t3;
@@ -80,6 +78,7 @@ Drawing OneProfileShape(const Boxes& boxes) {
 // its web, the neutral axis and Y from the underside of BPL.
 Sketch OneProfileSketch() {
   SketchBuilder s({0, 0}, 400, 226);
+  s.Colours(kMagenta, kWhite);
   const double x = 190, mid = 108, depth = 150, top = mid - depth / 2, bottom = mid + depth / 2;
   s.Profile(x, mid, depth, 96, 9, 6, true);
   s.Plate(126, top - 8, 254, top);          // TPL

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "numbers.h"
 #include "sketch.h"
 #include "twin_form.h"
 #include "twin_report.h"
@@ -42,17 +43,13 @@ Effects BasePlateRun(const Boxes& boxes) {
   v.Iy = 2 * Iyp + (pow(B1, 3) * t1 + pow(B2, 3) * t2 + 2 * B3 * pow(t3, 3)) / 12 + 2 * Ap * pow(D / 2, 2) +
          2 * B3 * t3 * pow(D / 2 + tw / 2 + t3 / 2, 2);
 
-  // The elastic moduli reach the farthest fibre: the top of TPL, the
-  // underside of BPL, and beside the section the flange tips or whichever
-  // plate reaches farther out.
-  Fibres f;
-  f.Add(D / 2, t2 + H / 2, bf, H);
-  f.Add(0, t2 + H + t1 / 2, B1, t1);
-  f.Add(0, t2 / 2, B2, t2);
-  f.Add(D / 2 + tw / 2 + t3 / 2, t2 + H / 2, t3, B3);
-  v.Sxtop = Modulus(v.Ix, t2 + H + t1 - Y, f.Above(Y));
-  v.Sxbot = Modulus(v.Ix, Y, f.Below(Y));
-  v.Sy = Modulus(v.Iy, D / 2 + bf / 2, f.Beside());
+  // The elastic moduli divide by the farthest fibre: the top of TPL or of
+  // the profiles, the underside of BPL or of the profiles, and beside the
+  // axis the flange tips or a plate that reaches farther out.
+  v.Sxtop = v.Ix / FarthestFibre(t2 + H + t1 - Y, {{t2 + H - Y}});
+  v.Sxbot = v.Ix / FarthestFibre(Y, {{Y - t2}});
+  v.Sy = v.Iy / FarthestFibre(D / 2 + bf / 2, {PlateFace(B1 / 2, B1, t1), PlateFace(B2 / 2, B2, t2),
+                                               PlateFace(D / 2 + tw / 2 + t3, B3, t3)});
 
   v.Avx = 2 * Avxp + (5.0 / 6) * (B1 * t1 + B2 * t2);
   v.Avy = 2 * Avyp + 2 * (5.0 / 6) * B3 * t3;
@@ -86,7 +83,8 @@ Drawing BasePlateShape(const Boxes& boxes) {
 // TPL across the top flanges, a WPL on the outer face of the left web, D
 // between the web centre lines, the neutral axis and Y from the underside.
 Sketch BasePlateSketch() {
-  SketchBuilder s({0, 0}, 420, 226);
+  SketchBuilder s({0, 0}, 402, 190);
+  s.Colours(kViolet, kWhite);
   const double left = 150, right = 270, mid = 96, depth = 120, top = mid - depth / 2, bottom = mid + depth / 2;
   s.Profile(left, mid, depth, 70, 8, 5, true);
   s.Profile(right, mid, depth, 70, 8, 5, true);

@@ -9,8 +9,16 @@ namespace veltra::twin {
 
 namespace {
 
-// Labels at x 6720 (2415 wide), boxes at x 9240 (1095 wide), units at 10440.
-const InputColumn kColumn{6720, 2415, 9240, 1095, 10440, 735, 315, 0, Align::Right};
+// Labels at x 6720 (2415 wide), boxes at x 9240 (1095 wide; the name box
+// Text11 1935), units at 10440 (735 wide); labels and units 255 high.
+InputColumn Column() {
+  InputColumn c{6720, 2415, 9240, 1095, 10440, 735};
+  c.nameBox = kName;
+  c.nameBoxWidth = 1935;
+  c.labelHeight = 255;
+  c.labelAlign = Align::Right;
+  return c;
+}
 
 // The labels of the plate rows, group by group, as the window shows them.
 constexpr const char* kRowLabels[4][2] = {
@@ -28,44 +36,30 @@ ProgramSpec TwinForm(const Layout& layout) {
   s.caption = "Veltra3  2IPE OR CIPE SECTION + TOP&BOTTOM&WEB PLATES";
   s.window = {1695, 1275, 11505, 8715};
 
-  AddInputRow(s, kColumn, kName, 600, "SECTIONNAME", "SECTION1", "");
-  s.boxes.back().rect.w = 1935;
+  const InputColumn column = Column();
+  AddInputRow(s, column, kName, 600, "SECTIONNAME", "SECTION1", "");
   // The designation row: the select button stands where a label would.
-  s.boxes.push_back({kDesignation, {9240, 960, 1095, 315}, "IPE140", "IPE OR CPE-SEC"});
-  s.labels.push_back({"mm", {10440, 960, 735, 315}, kColumn.points, false, kColumn.unitAlign});
-  if (layout.hasD) AddInputRow(s, kColumn, kD, 1560, "D=", "73", "mm");
+  AddBoxRow(s, column, kDesignation, 960, "IPE OR CPE-SEC", "IPE140", "mm");
+  if (layout.hasD) AddInputRow(s, column, kD, 1560, "D=", "73", "mm");
 
   int box = 3;
-  for (std::size_t g = 0; g < layout.groups.size() && g < 4; ++g) {
-    const int top = layout.groups[g].top;
-    AddGroupLabel(s, layout.groups[g].heading, {8160, top, 1455, 375}, 12, true, Align::Center);
-    AddInputRow(s, kColumn, box++, top + 480, kRowLabels[g][0], "", "mm");
-    AddInputRow(s, kColumn, box++, top + 840, kRowLabels[g][1], "", "mm");
+  for (const Group& g : layout.groups) {
+    AddGroupLabel(s, g.heading, {8160, g.top, 1455, 375}, {12, true, false, Align::Center});
+    AddInputRow(s, column, box, g.top + 480, kRowLabels[(box - 3) / 2][0], "", "mm");
+    AddInputRow(s, column, box + 1, g.top + 840, kRowLabels[(box - 3) / 2][1], "", "mm");
+    box += 2;
   }
   const int lastPlate = box - 1;
 
-  AddButton(s, Command::ShowShape, {9240, layout.showTop, 1335, 375});
-  AddButton(s, Command::Run, {6720, layout.buttonTop, 975, 375});
-  AddButton(s, Command::New, {7800, layout.buttonTop, 975, 375});
-  AddButton(s, Command::Exit, {8880, layout.buttonTop, 975, 375}, "END");
-  AddButton(s, Command::About, {9960, layout.buttonTop, 975, 375});
+  AddFrameButtons(s, {9240, layout.showTop, 1335, 375}, {layout.buttonTop, {6720, 7800, 8880, 9960}, 975, 375, "END"});
   s.results = {0, 3600, 6135, 4905};
   s.saveFlag = {2160, 3000, 855, 375};
-
-  s.menus = {
-      {"MENFILE",
-       "&FILE",
-       {
-           {"MENNEW", "&NEW", "Ctrl+N", true, Command::New},
-           {"MENRUN", "&RUN", "F5", true, Command::Run},
-           {"MENOPEN", "&OPEN", "Ctrl+O", true, Command::Open},
-           {"MENSAVE", "&SAVE", "Ctrl+S", true, Command::Save},
-           {"MENSAVEAS", "&SAVEAS", "", true, Command::SaveAs},
-           {"MENPRINT", "&PRINT", "Ctrl+P", false, Command::Print},
-           {"MENEXIT", "E&XIT", "Ctrl+E", true, Command::Exit},
-       }},
-      {"MENHELP", "&HELP", {{"MENABOUT", "A&BOUT", "Ctrl+B", true, Command::About}}},
-  };
+  s.menus = BuildMenus({
+      {"&FILE",
+       {Command::New, Command::Run, Command::Open, Command::Save, {Command::SaveAs, "&SAVEAS"}, Command::Print,
+        Command::Exit}},
+      {"&HELP", {Command::About}},
+  });
 
   // Ring and file: the name, the designation, D, then the plates; the file
   // puts the name last.

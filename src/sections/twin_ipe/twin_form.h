@@ -5,6 +5,7 @@
 // section file; and the SHOW SHAPE of the profiles standing on a bottom plate.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +14,9 @@
 #include "program.h"
 
 namespace veltra::twin {
+
+// The sketches' ink and paper (BGR).
+inline constexpr std::uint32_t kViolet = 0x800080, kMagenta = 0xFF00FF, kWhite = 0xFFFFFF;
 
 // Boxes every twin-profile program has; the plates take Text3 on, in pairs
 // of width and thickness.
@@ -29,7 +33,7 @@ struct Layout {
   const char* title;             // "Veltra4"
   const char* fileType;          // "VLT04"
   bool hasD;                     // Text12 between the designation and the plates
-  std::span<const Group> groups;  // top to bottom; their boxes are Text3 on
+  std::span<const Group> groups;  // top to bottom, at most four; their boxes are Text3 on
   int showTop, buttonTop;        // SHOW SHAPE, then RUN, NEW, END and ABOUT
 };
 

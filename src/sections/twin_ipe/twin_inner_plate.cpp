@@ -51,18 +51,15 @@ Effects InnerPlateRun(const Boxes& boxes) {
          2 * Ap * pow(D / 2, 2) + 2 * B4 * t4 * pow(D / 2 + tw / 2 + t4 / 2, 2) +
          2 * B3 * t3 * pow(D / 2 + tw / 2 + B3 / 2, 2);
 
-  // The elastic moduli reach the farthest fibre: the top of TPL, the
-  // underside, and beside the section the flange tips or whichever plate
-  // reaches farther out.
-  Fibres f;
-  f.Add(D / 2, H / 2, bf, H);
-  f.Add(0, H + t1 / 2, B1, t1);
-  f.Add(0, tf + t2 / 2, B2, t2);
-  f.Add(D / 2 + tw / 2 + B3 / 2, tf + t3 / 2, B3, t3);
-  f.Add(D / 2 + tw / 2 + t4 / 2, H / 2, t4, B4);
-  v.Sxtop = Modulus(v.Ix, H + t1 - Y, f.Above(Y));
-  v.Sxbot = Modulus(v.Ix, Y, f.Below(Y));
-  v.Sy = Modulus(v.Iy, D / 2 + bf / 2, f.Beside());
+  // The elastic moduli divide by the farthest fibre: above the centroid the
+  // top of TPL or of the profiles, or a bottom plate thicker than the
+  // profile; below it the underside; beside the axis the flange tips or a
+  // plate that reaches farther out (BPL2 against the web, as computed).
+  v.Sxtop = v.Ix / FarthestFibre(H + t1 - Y, {{H - Y}, PlateFace(tf + t2 - Y, B2, t2), PlateFace(tf + t3 - Y, B3, t3)});
+  v.Sxbot = v.Ix / Y;
+  v.Sy = v.Iy / FarthestFibre(D / 2 + bf / 2, {PlateFace(B1 / 2, B1, t1), PlateFace(B2 / 2, B2, t2),
+                                               PlateFace(D / 2 + tw / 2 + B3, B3, t3),
+                                               PlateFace(D / 2 + tw / 2 + t4, B4, t4)});
 
   v.Avx = 2 * Avxp + (5.0 / 6) * (B1 * t1 + B2 * t2 + 2 * B3 * t3);
   v.Avy = 2 * Avyp + 2 * (5.0 / 6) * B4 * t4;
@@ -129,6 +126,7 @@ Drawing InnerPlateShape(const Boxes& boxes) {
 // left web, D between the web centre lines, the neutral axis and Y.
 Sketch InnerPlateSketch() {
   SketchBuilder s({0, 0}, 420, 232);
+  s.Colours(kViolet, kWhite);
   const double left = 150, right = 270, mid = 100, depth = 120, top = mid - depth / 2, bottom = mid + depth / 2;
   s.Profile(left, mid, depth, 70, 8, 5, true);
   s.Profile(right, mid, depth, 70, 8, 5, true);

@@ -49,23 +49,6 @@ bool PassInputChecks(Run& run, std::initializer_list<InputCheck> checks) {
   return true;
 }
 
-void Fibres::Add(double x, double y, double w, double h) {
-  if (w == 0 || h == 0) return;
-  const double halfW = std::fabs(w) / 2, halfH = std::fabs(h) / 2;
-  if (!any_) {
-    top_ = y + halfH;
-    bottom_ = y - halfH;
-    any_ = true;
-  }
-  top_ = std::fmax(top_, y + halfH);
-  bottom_ = std::fmin(bottom_, y - halfH);
-  side_ = std::fmax(side_, std::fabs(x) + halfW);
-}
-
-double Modulus(double I, double divisor, double farthest) {
-  return I / (farthest > divisor ? farthest : divisor);
-}
-
 double ClosedCell(double H, double D, Wall webs, Wall top, Wall bottom) {
   for (const Wall& w : {webs, top, bottom})
     if (NearlyEqual(w.profile, -w.plate)) return std::numeric_limits<double>::quiet_NaN();

@@ -1,6 +1,6 @@
 // The run pieces the twin-profile programs share: the profile lookup with
 // its check, the chain of input checks that correct a box, the distance to
-// the farthest fibre for the elastic moduli, the fourteen property lines,
+// the closed cell of the torsion constant, the fourteen property lines,
 // the description lines and the design warnings on the plates.
 #pragma once
 
@@ -45,27 +45,6 @@ InputCheck FitsTheWeb(int box, double B, double H, double tf);
 // largest double) writes nothing: the run stops with the message for results
 // that cannot be computed.
 bool PassInputChecks(Run& run, std::initializer_list<InputCheck> checks);
-
-// The farthest fibres of a section symmetric about the vertical axis x = 0:
-// each part is a rectangle w wide and h high centred at (x, y) and at
-// (-x, y); a part counts only when both its sizes are non-zero.
-class Fibres {
- public:
-  void Add(double x, double y, double w, double h);
-  // Distances from the centroid at height Y to the farthest point above,
-  // below, and from the vertical axis to the farthest point beside it.
-  double Above(double Y) const { return top_ - Y; }
-  double Below(double Y) const { return Y - bottom_; }
-  double Beside() const { return side_; }
-
- private:
-  double top_ = 0, bottom_ = 0, side_ = 0;
-  bool any_ = false;
-};
-
-// An elastic modulus: the second moment over the distance to the farthest
-// fibre, or over `divisor` where that is greater.
-double Modulus(double I, double divisor, double farthest);
 
 // The torsion constant of the closed cell between two webs, H high and D
 // wide: its walls are the webs, the top flanges and the bottom flanges, each

@@ -9,6 +9,7 @@
 #include "form4.h"
 #include "layout.h"
 #include "picker.h"
+#include "stacking.h"
 
 namespace veltra {
 
@@ -23,7 +24,10 @@ struct Application::Impl {
   std::unique_ptr<PickerDialog> picker;
   QPointer<AboutBox> about;
 
-  void LoadAbout() { about = new AboutBox(Q(spec.title)); }
+  void LoadAbout() {
+    about = new AboutBox(Q(spec.title));
+    KeepAbove(about, form1.get());
+  }
   void ShowAbout() {
     if (!about) LoadAbout();
     about->show();
@@ -45,6 +49,12 @@ Application::Application(const ProgramSpec& spec, Prompter* prompter) : impl_(ne
   d.LoadAbout();
   d.form4 = std::make_unique<Form4>(*d.form1);
   if (d.spec.picker) d.picker = std::make_unique<PickerDialog>(*d.form1, *d.form2);
+  // Every window shown over Form1 stays above it, even while Form1 is
+  // disabled and clicked. The shape window is left free: Form1 stays in use
+  // beside it.
+  KeepAbove(d.form2.get(), d.form1.get());
+  KeepAbove(d.form3.get(), d.form1.get());
+  KeepAbove(d.picker.get(), d.form1.get());
   d.form1->Attach(d.form3.get(), d.form4.get(), [&d] { d.ShowAbout(); }, d.picker.get());
 }
 

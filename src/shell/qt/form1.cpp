@@ -24,10 +24,12 @@ QColor FromBgr(std::uint32_t bgr) {
   return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
 }
 
-// The section sketch in the window's background.
+// The section sketch in the window's background: its lines and texts in its
+// ink, on its own paper where it has one.
 class SketchView : public QWidget {
  public:
   SketchView(const Sketch& sketch, QWidget* parent) : QWidget(parent), sketch_(sketch) {
+    setObjectName("sketch");
     setGeometry(Px(sketch.origin.x), Px(sketch.origin.y), sketch.width, sketch.height);
     setAttribute(Qt::WA_TransparentForMouseEvents);
   }
@@ -35,8 +37,13 @@ class SketchView : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
+    if (sketch_.paper) p.fillRect(rect(), FromBgr(*sketch_.paper));
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 1));
+    // Whole-pixel coordinates name pixels: a line along them covers that
+    // row or column of pixels in full ink rather than two in half.
+    p.translate(0.5, 0.5);
+    const QColor ink = FromBgr(sketch_.ink);
+    p.setPen(QPen(ink, 1));
     for (const SketchItem& it : sketch_.items) {
       if (it.kind == SketchItem::Kind::Line) {
         p.drawLine(QPointF(it.x1, it.y1), QPointF(it.x2, it.y2));
@@ -72,6 +79,17 @@ Form1::Form1(const ProgramSpec& spec, Prompter& prompter) : spec_(spec), prompte
   for (const LabelSpec& l : spec_.labels) {
     auto* label = new QLabel(Q(l.caption), client);
     label->setAlignment(QAlign(l.align));
+    if (l.italic) {
+      QFont f = label->font();
+      f.setItalic(true);
+      label->setFont(f);
+    }
+    if (l.background) {
+      label->setAutoFillBackground(true);
+      QPalette lp = label->palette();
+      lp.setColor(QPalette::Window, FromBgr(*l.background));
+      label->setPalette(lp);
+    }
     Place(label, l.rect, Q(l.caption), l.points, l.bold);
     if (l.autoSize) label->adjustSize();
   }
@@ -254,13 +272,26 @@ void Form1::Do(Command c) {
 }
 
 void Form1::closeEvent(QCloseEvent* e) {
-  // The close box asks as EXIT does.
   if (quitting_) {
     e->accept();
     return;
   }
   e->ignore();
+  // While the file dialog or the picker holds Form1 disabled, the close box
+  // only brings that dialog forward; otherwise it asks as EXIT does.
+  if (!isEnabled() && BringDialogForward()) return;
   ED();
+}
+
+bool Form1::BringDialogForward() {
+  bool shown = false;
+  for (QWidget* w : {static_cast<QWidget*>(form3_), static_cast<QWidget*>(picker_)}) {
+    if (!w || !w->isVisible()) continue;
+    w->raise();
+    w->activateWindow();
+    shown = true;
+  }
+  return shown;
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* e) {

@@ -60,6 +60,7 @@ class Form1 : public QMainWindow {
  private:
   void Do(Command c);
   void BuildMenus();
+  bool BringDialogForward();  // raises the file dialog and the picker where up; false when neither is
 
   ProgramSpec spec_;
   Prompter& prompter_;

@@ -185,6 +185,7 @@ void Form3::Save() {
       form1_.Ask("THIS FILE EXISTS ; ARE YOU WANT TO OVERWRITE IT?", "QUESTION BOX", Buttons::YesNo) != Answer::Yes)
     return;
   if (!WriteBoxes(p)) return;
+  current_ = p;
   RefreshFiles();
   form1_.setEnabled(true);
   hide();
@@ -204,11 +205,12 @@ void Form3::Open() {
   }
   const ProgramSpec& spec = form1_.spec();
   std::size_t minLines = spec.file.minLines ? spec.file.minLines : spec.file.lines.size();
-  FileOutcome read = ReadSectionFile(p, minLines);
+  FileOutcome read = ReadSectionFile(p, minLines, spec.file.lines.size());
   if (!read.ok()) {
     form1_.Ask(read.error, kErrorTitle, Buttons::Ok);
     return;
   }
+  current_ = p;
   RefreshFiles();
   form1_.setEnabled(true);
   hide();
@@ -220,6 +222,11 @@ void Form3::Open() {
   form1_.setSaveFlag(true);
 }
 
-void Form3::SAVE1() { WriteBoxes(U(path())); }
+void Form3::SAVE1() {
+  if (current_.empty())
+    form1_.saveas();
+  else
+    WriteBoxes(current_);
+}
 
 }  // namespace veltra

@@ -23,13 +23,17 @@ class Form3 : public QWidget {
 
   // Shows the dialog (brought forward if up) in the mode its caption names.
   void ShowAs(const QString& caption);
-  // Rewrites the file that the name box and folder name now, without asking.
+  // Rewrites, without asking, the file the inputs belong to: the one last
+  // saved or opened (what the dialog shows since does not move it). With no
+  // such file yet, shows SAVE AS.
   void SAVE1();
 
   QString folder() const { return folder_; }
   void setFolder(const QString& folder);  // the folder list and the file list follow
   QString pattern() const { return pattern_; }
   QString path() const;                   // by the path rule, from the name box and folder
+  // The file of the last completed save or open; empty before the first.
+  const std::string& currentFile() const { return current_; }
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -51,6 +55,7 @@ class Form3 : public QWidget {
   QComboBox* type_;
   QString folder_;
   QString pattern_;
+  std::string current_;
 };
 
 }  // namespace veltra

@@ -1,9 +1,12 @@
-// The shape window: paints the display list of the last SHOW SHAPE.
+// The shape window: paints the display list of the last SHOW SHAPE. Built
+// from the program's description of it (caption, client size, place, END
+// button, what END and loading do to Form1, orientation of the user scale).
 #pragma once
 
 #include <QWidget>
 
 #include "drawing.h"
+#include "program.h"
 
 namespace veltra {
 
@@ -24,6 +27,7 @@ class Form4 : public QWidget {
 
  private:
   Form1& form1_;
+  ShapeWindowSpec spec_;
   Drawing drawing_;
 };
 

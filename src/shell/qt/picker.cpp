@@ -2,9 +2,12 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <algorithm>
 
 #include "form1.h"
 #include "layout.h"
@@ -16,13 +19,18 @@ Form2::Form2(const ProgramSpec& spec)
                            Qt::CustomizeWindowHint) {
   setObjectName("Form2");
   setWindowTitle("SINGLE SECTION PROPERTY");
-  setFixedSize(Px(4680), Px(3810));
+  const int width = 4680, height = 3810;  // the client area
+  setFixedSize(Px(width), Px(height));
   // The position given is that of the client area.
   if (spec.picker && spec.picker->form2Position)
-    setGeometry(Px(spec.picker->form2Position->x), Px(spec.picker->form2Position->y), Px(4680), Px(3810));
+    setGeometry(Px(spec.picker->form2Position->x), Px(spec.picker->form2Position->y), Px(width), Px(height));
   list_ = new QListWidget(this);
   list_->setObjectName("List1");
-  list_->setGeometry(PxRect({0, 0, 4695, 3765}));
+  // The list fills the window; it ends at the client area's right edge.
+  list_->setGeometry(PxRect({0, 0, width, 3765}));
+  // The program's type size: the seventeen or eighteen lines of a view fit
+  // without scrolling.
+  FitFont(list_, QString(), 8, false, list_->width(), list_->height());
 }
 
 void Form2::ShowLines(const std::vector<std::string>& lines) {
@@ -59,14 +67,29 @@ PickerDialog::PickerDialog(Form1& form1, Form2& form2)
   Place(view, spec_.view, "View Properties");
   for (QPushButton* b : {ok, cancel, view}) b->setAutoDefault(false);
 
+  // The group captions over the options.
+  for (std::size_t k = 0; k < spec_.headings.size(); ++k) {
+    const LabelSpec& h = spec_.headings[k];
+    auto* label = new QLabel(Q(h.caption), this);
+    label->setObjectName(QString("Label1_%1").arg(k));
+    label->setAlignment(QAlign(h.align));
+    Place(label, h.rect, label->text(), h.points, h.bold);
+  }
+
   auto* group = new QButtonGroup(this);
   QWidget* previous = cancel;
   setTabOrder(ok, cancel);
   for (std::size_t k = 0; k < spec_.options.size(); ++k) {
     const PickerOption& o = spec_.options[k];
-    auto* r = new QRadioButton(Q(o.designation), this);
+    // The caption is only shown: OK and "View Properties" take the designation.
+    QString caption = Q(o.caption.empty() ? o.designation : o.caption);
+    auto* r = new QRadioButton(caption, this);
     r->setObjectName(QString("Option1_%1").arg(k));
-    Place(r, {o.at.x, o.at.y, spec_.optionWidth, spec_.optionHeight}, Q(o.designation));
+    r->setGeometry(PxRect({o.at.x, o.at.y, o.width > 0 ? o.width : spec_.optionWidth, spec_.optionHeight}));
+    // The caption stands beside the button's mark, in what is left of the width.
+    int mark = r->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, r) +
+               r->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, r);
+    FitFont(r, caption, 8, false, std::max(1, r->width() - mark - 2), r->height());
     group->addButton(r, static_cast<int>(k));
     options_.push_back(r);
     setTabOrder(previous, r);
@@ -89,9 +112,17 @@ void PickerDialog::Open(const PickerButtonSpec& button) {
   if (!button.dialogCaption.empty()) setWindowTitle(Q(button.dialogCaption));
 }
 
-std::string PickerDialog::selected() const {
+std::string PickerDialog::Checked() const {
+  // The options are read in index order; the last checked one wins.
+  std::string designation;
   for (std::size_t k = 0; k < options_.size(); ++k)
-    if (options_[k]->isChecked()) return spec_.options[k].designation;
+    if (options_[k]->isChecked()) designation = spec_.options[k].designation;
+  return designation;
+}
+
+std::string PickerDialog::selected() const {
+  for (QRadioButton* r : options_)
+    if (r->isChecked()) return Checked();
   return picked_;
 }
 
@@ -117,9 +148,8 @@ void PickerDialog::Cancel() {
 }
 
 void PickerDialog::View() {
-  std::string designation;
-  for (std::size_t k = 0; k < options_.size(); ++k)
-    if (options_[k]->isChecked()) designation = spec_.options[k].designation;
+  // A text of this click: the designation OK last took is not touched.
+  std::string designation = Checked();
   if (spec_.viewWritesTarget) form1_.SetText(Target(), designation);
   form2_.ShowLines(spec_.properties ? spec_.properties(designation) : std::vector<std::string>{designation});
 }

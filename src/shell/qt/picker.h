@@ -44,6 +44,7 @@ class PickerDialog : public QWidget {
   void Cancel();
   void View();
   int Target() const;
+  std::string Checked() const;  // the checked option's designation; "" when none is checked
 
   Form1& form1_;
   Form2& form2_;

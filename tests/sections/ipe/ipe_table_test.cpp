@@ -122,8 +122,8 @@ TEST(UnknownProfile, MessageInTheProgramsStyleThenFocus) {
     ErrorStyle style;
     int box;
   };
-  // RESULTS stays shown and empty, whatever the style does after the
-  // program's other input errors.
+  // The message, the beep and the clearing and hiding of RESULTS as the
+  // program's other input errors have them; the focus moves last.
   const Case cases[] = {{"ipe140", ErrorStyle{}, 1}, {"", ErrorStyle{"ERRORE BOX", true, true}, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.designation);
@@ -132,6 +132,10 @@ TEST(UnknownProfile, MessageInTheProgramsStyleThenFocus) {
                          ")) IS NOT IN THE TABLE; PLEASE SELECT A SECTION",
                      c.style.title);
     if (c.style.beep) expected.Beep();
+    if (c.style.clearAndHideResults) {
+      expected.ClearResults();
+      expected.HideResults();
+    }
     expected.Focus(c.box);
     veltra::Run run;
     EXPECT_TRUE(RejectUnknownProfile(run, IpeRows(), c.designation, c.style, c.box));

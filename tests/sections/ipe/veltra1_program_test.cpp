@@ -75,7 +75,7 @@ TEST(TwoIpeProgram, OwnMenus) {
       {"FILE", "&OPEN", "Ctrl+O", true, Command::Open},
       {"FILE", "&SAVE", "Ctrl+S", true, Command::Save},
       {"FILE", "S&AVE AS", "", true, Command::SaveAs},
-      {"FILE", "&PRINT", "Ctrl+P", false, Command::None},
+      {"FILE", "&PRINT", "Ctrl+P", false, Command::Print},
       {"FILE", "E&XIT", "Ctrl+E", true, Command::Exit},
       {"EDIT", "&COPY", "Ctrl+C", false, Command::None},
       {"EDIT", "&PASTE", "Ctrl+V", false, Command::None},
@@ -145,13 +145,13 @@ TEST(TwoIpeProgram, PickerFillsAndViewsTheDesignationBox) {
   EXPECT_EQ(p.options.size(), 9u);
   ASSERT_NE(p.properties, nullptr);
   EXPECT_EQ(p.properties("IPE270").size(), 17u);
-  ASSERT_TRUE(s.form3Position && s.form4Position);
+  ASSERT_TRUE(s.form3Position && s.shape.position);
   EXPECT_EQ(s.form3Position->x, 60);
   EXPECT_EQ(s.form3Position->y, 345);
-  EXPECT_EQ(s.form4Position->x, 60);
-  EXPECT_EQ(s.form4Position->y, 345);
-  EXPECT_EQ(s.run, &TwoIpeRN);
-  EXPECT_EQ(s.draw, &TwoIpeShape);
+  EXPECT_EQ(s.shape.position->x, 60);
+  EXPECT_EQ(s.shape.position->y, 345);
+  EXPECT_NE(s.run, nullptr);
+  EXPECT_NE(s.draw, nullptr);
 }
 
 // Every control stands inside the window, and no two overlap.

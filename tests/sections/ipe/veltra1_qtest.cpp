@@ -15,12 +15,6 @@ using namespace veltra::window_test;
 class Veltra1Windows : public QObject, ProgramWindow {
   Q_OBJECT
 
-  void OpenPicker() {
-    button(&form1(), "Command1")->click();
-    QVERIFY(dialog()->isVisible());
-    QVERIFY(!form1().isEnabled());
-  }
-
  private slots:
   void init() { QVERIFY(Start(TwoIpeProgram())); }
   void cleanup() { Stop(); }
@@ -42,7 +36,7 @@ class Veltra1Windows : public QObject, ProgramWindow {
   }
 
   void pickIpe300WithOkThenRun() {
-    OpenPicker();
+    OpenPicker("Command1");
     SaveRender(dialog(), "veltra1_dialog");
     option(8)->click();
     button(dialog(), "OKButton")->click();
@@ -65,7 +59,7 @@ class Veltra1Windows : public QObject, ProgramWindow {
     QCOMPARE(items[11], QString("Zx= 1256CM^3"));
     QCOMPARE(items[12], QString("Zy= 393CM^3"));
     QCOMPARE(items[14], QString("WARNING!! D<bf"));
-    QCOMPARE(items, Lines(TwoIpeRN(form1().Texts())));
+    QCOMPARE(items, Lines(TwoIpeProgram().run(form1().Texts())));
     QCOMPARE(prompter->asked.size(), size_t(1));
     QCOMPARE(prompter->asked[0].text, QString("WARNING!! D<bf"));
     QCOMPARE(prompter->asked[0].title, QString("Veltra1"));
@@ -75,26 +69,26 @@ class Veltra1Windows : public QObject, ProgramWindow {
 
   void okWithoutTouchingTheOptionsWritesIpe140() {
     app->form1().SetText(1, "IPE200");
-    OpenPicker();
+    OpenPicker("Command1");
     button(dialog(), "OKButton")->click();
     QCOMPARE(box(1)->text(), QString("IPE140"));
   }
 
   void cancelKeepsTheBoxAndTheSelection() {
-    OpenPicker();
+    OpenPicker("Command1");
     option(8)->click();
     button(dialog(), "CancelButton")->click();
     QVERIFY(!dialog()->isVisible());
     QVERIFY(form1().isEnabled());
     QCOMPARE(box(1)->text(), QString("IPE140"));
-    OpenPicker();
+    OpenPicker("Command1");
     QVERIFY(option(8)->isChecked());
     button(dialog(), "OKButton")->click();
     QCOMPARE(box(1)->text(), QString("IPE300"));
   }
 
   void closeBoxDoesWhatCancelDoes() {
-    OpenPicker();
+    OpenPicker("Command1");
     option(4)->click();
     dialog()->close();
     QVERIFY(!dialog()->isVisible());
@@ -102,12 +96,12 @@ class Veltra1Windows : public QObject, ProgramWindow {
     QCOMPARE(box(1)->text(), QString("IPE140"));
     button(&form1(), "RUN")->click();
     QCOMPARE(Items(results())[1], QString("2IPE140(D= 7.3cm)"));
-    OpenPicker();
+    OpenPicker("Command1");
     QVERIFY(option(4)->isChecked());
   }
 
   void viewPropertiesListsTheRowAndFillsTheBox() {
-    OpenPicker();
+    OpenPicker("Command1");
     option(8)->click();
     button(dialog(), "Command1")->click();
     QVERIFY(form2()->isVisible());
@@ -133,7 +127,7 @@ class Veltra1Windows : public QObject, ProgramWindow {
     // Form2's close box hides it; the next "View Properties" shows it again.
     form2()->close();
     QVERIFY(!form2()->isVisible());
-    OpenPicker();
+    OpenPicker("Command1");
     option(0)->click();
     button(dialog(), "Command1")->click();
     QVERIFY(form2()->isVisible());
@@ -166,7 +160,7 @@ class Veltra1Windows : public QObject, ProgramWindow {
     QVERIFY(app->form4().isVisible());
     QCOMPARE(app->form4().drawing().items.size(), size_t(14));
     // The picker mends it.
-    OpenPicker();
+    OpenPicker("Command1");
     button(dialog(), "OKButton")->click();
     button(&form1(), "RUN")->click();
     QCOMPARE(Items(results()).size(), 14);
@@ -229,7 +223,7 @@ class Veltra1Windows : public QObject, ProgramWindow {
   }
 
   void newAsksThenRestoresTheDefaults() {
-    OpenPicker();
+    OpenPicker("Command1");
     option(8)->click();
     button(dialog(), "OKButton")->click();
     box(3)->setText("300");
@@ -250,7 +244,7 @@ class Veltra1Windows : public QObject, ProgramWindow {
     QVERIFY(!results()->isVisible());
     QCOMPARE(results()->count(), 0);
     // The picker keeps its own selection.
-    OpenPicker();
+    OpenPicker("Command1");
     QVERIFY(option(8)->isChecked());
     button(dialog(), "CancelButton")->click();
   }
@@ -269,7 +263,7 @@ class Veltra1Windows : public QObject, ProgramWindow {
     QVERIFY(app->form4().isVisible());
     QVERIFY(form1().isEnabled());
     const Drawing& d = app->form4().drawing();
-    Drawing expected = TwoIpeShape(form1().Texts());
+    Drawing expected = TwoIpeProgram().draw(form1().Texts());
     QCOMPARE(d.extent, expected.extent);
     QVERIFY(d.items == expected.items);
     QVERIFY(QTest::qWaitForWindowExposed(&app->form4()));

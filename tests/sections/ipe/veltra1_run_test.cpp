@@ -18,6 +18,9 @@ static void PrintTo(const Effect& e, std::ostream* os) {
 
 namespace {
 
+// RUN of the program.
+Effects RN(const Boxes& boxes) { return TwoIpeProgram().run(boxes); }
+
 Boxes Inputs(std::initializer_list<std::pair<int, const char*>> changes = {}) {
   Boxes boxes = TwoIpeProgram().StartTexts();
   for (auto [n, text] : changes) boxes[static_cast<std::size_t>(n)] = text;
@@ -70,23 +73,23 @@ const std::vector<std::string> kDefaultReport = {
     "AVY= 13.2CM^2",  "Zx= 177CM^3",       "Zy= 120CM^3",   "J= 519.1CM^4",
 };
 
-TEST(TwoIpeRun, Defaults) { EXPECT_EQ(TwoIpeRN(Inputs()), Listed(kDefaultReport, {})); }
+TEST(TwoIpeRun, Defaults) { EXPECT_EQ(RN(Inputs()), Listed(kDefaultReport, {})); }
 
 TEST(TwoIpeRun, AllFourPlatePairs) {
   Boxes boxes = Inputs({{1, "IPE200"}, {2, "150"}, {3, "300"}, {4, "20"}, {5, "200"}, {6, "10"},
                         {7, "140"}, {8, "10"}, {9, "120"}, {10, "10"}});
-  EXPECT_EQ(TwoIpeRN(boxes),
+  EXPECT_EQ(RN(boxes),
             Listed({"SECTION1",
                     "2IPE200(D= 15cm)+2PL 30* 2CM AS FPL+2PL 20* 1CM AS WPL1+2PL 14* 1CM AS WPL2"
                     "+2PL 12* 1CM AS WPL3",
-                    "A= 269CM^2", "IX= 20519CM^4", "IY= 22261CM^4", "SX= 1710CM^3", "SY= 1649CM^3",
+                    "A= 269CM^2", "IX= 20519CM^4", "IY= 22261CM^4", "SX= 1710CM^3", "SY= 1484CM^3",
                     "rx= 8.73CM", "ry= 9.1CM", "AVX= 148.3CM^2", "AVY= 114.4CM^2", "Zx= 2132CM^3",
                     "Zy= 2241CM^3", "J= 16320.2CM^4"},
                    {}));
 }
 
 TEST(TwoIpeRun, SectionNameIsTheFirstLineAsTyped) {
-  std::vector<std::string> lines = LinesOf(TwoIpeRN(Inputs({{11, " BEAM  A-1 "}})));
+  std::vector<std::string> lines = LinesOf(RN(Inputs({{11, " BEAM  A-1 "}})));
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines[0], " BEAM  A-1 ");
 }
@@ -94,7 +97,7 @@ TEST(TwoIpeRun, SectionNameIsTheFirstLineAsTyped) {
 // A plate pair with a thickness but no width adds no area, yet its
 // thickness moves the outer fibre and is named in the description.
 TEST(TwoIpeRun, ThicknessWithoutWidth) {
-  std::vector<std::string> lines = LinesOf(TwoIpeRN(Inputs({{4, "10"}})));
+  std::vector<std::string> lines = LinesOf(RN(Inputs({{4, "10"}})));
   ASSERT_EQ(lines.size(), kDefaultReport.size());
   EXPECT_EQ(lines[1], "2IPE140(D= 7.3cm)+2PL 0* 1CM AS FPL");
   EXPECT_EQ(lines[2], "A= 32.8CM^2");
@@ -115,7 +118,7 @@ TEST_P(TwoIpeWarnings, InOrderAfterTheReport) {
   const WarningCase& c = GetParam();
   Boxes boxes = Inputs();
   for (auto [n, text] : c.changes) boxes[static_cast<std::size_t>(n)] = text;
-  Effects effects = TwoIpeRN(boxes);
+  Effects effects = RN(boxes);
   EXPECT_EQ(MessagesOf(effects), c.warnings);
   // The report's fourteen lines come first; each warning's line repeats
   // its box and follows it at once.
@@ -184,14 +187,14 @@ TEST(TwoIpeRun, WarningsAfterTheWholeReport) {
     SCOPED_TRACE(c.name);
     Boxes boxes = Inputs();
     for (auto [n, text] : c.changes) boxes[static_cast<std::size_t>(n)] = text;
-    EXPECT_EQ(TwoIpeRN(boxes), Listed(kDefaultReport, c.warnings));
+    EXPECT_EQ(RN(boxes), Listed(kDefaultReport, c.warnings));
   }
 }
 
 TEST(TwoIpeRun, DesignationNotInTheTable) {
   for (const char* designation : {"ipe140", "IPE140 ", "", "CIPE140-210"}) {
     SCOPED_TRACE(designation);
-    EXPECT_EQ(TwoIpeRN(Inputs({{1, designation}})),
+    EXPECT_EQ(RN(Inputs({{1, designation}})),
               Stopped(std::string("ERRORE!! THE SECTION ((") + designation +
                           ")) IS NOT IN THE TABLE; PLEASE SELECT A SECTION",
                       1));
@@ -218,7 +221,7 @@ TEST(TwoIpeRun, SectionWithoutProperties) {
     SCOPED_TRACE(c.name);
     Boxes boxes = Inputs();
     for (auto [n, text] : c.changes) boxes[static_cast<std::size_t>(n)] = text;
-    EXPECT_EQ(TwoIpeRN(boxes), Stopped(kCannot));
+    EXPECT_EQ(RN(boxes), Stopped(kCannot));
   }
 }
 

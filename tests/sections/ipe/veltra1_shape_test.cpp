@@ -10,6 +10,9 @@
 namespace veltra {
 namespace {
 
+// SHOW SHAPE of the program.
+Drawing Shape(const Boxes& boxes) { return TwoIpeProgram().draw(boxes); }
+
 Boxes Inputs(std::initializer_list<std::pair<int, const char*>> changes = {}) {
   Boxes boxes = TwoIpeProgram().StartTexts();
   for (auto [n, text] : changes) boxes[static_cast<std::size_t>(n)] = text;
@@ -37,7 +40,7 @@ void ExpectPieces(const Drawing& d, const std::vector<Piece>& pieces) {
 }
 
 TEST(TwoIpeShape, Defaults) {
-  Drawing d = TwoIpeShape(Inputs());
+  Drawing d = Shape(Inputs());
   EXPECT_DOUBLE_EQ(d.extent, 16.6);  // D + bf = 14.6 grows the view
   ExpectPieces(d, {
                       // left and right IPE140: web, upper and lower flange
@@ -60,7 +63,7 @@ TEST(TwoIpeShape, Defaults) {
 }
 
 TEST(TwoIpeShape, PlatesStandOrLieInTheirPlaces) {
-  Drawing d = TwoIpeShape(Inputs({{1, "IPE200"}, {2, "150"}, {3, "300"}, {4, "20"}, {5, "200"}, {6, "10"},
+  Drawing d = Shape(Inputs({{1, "IPE200"}, {2, "150"}, {3, "300"}, {4, "20"}, {5, "200"}, {6, "10"},
                                   {7, "140"}, {8, "10"}, {9, "120"}, {10, "10"}}));
   // FPL 30 wide: the view grows to 32, then D + bf = 25 and B2 = 20 do not
   // pass it, nor H + 2·t1 = 24.
@@ -107,12 +110,12 @@ TEST(TwoIpeShape, ViewExtent) {
     SCOPED_TRACE(c.name);
     Boxes boxes = Inputs();
     for (auto [n, text] : c.changes) boxes[static_cast<std::size_t>(n)] = text;
-    EXPECT_DOUBLE_EQ(TwoIpeShape(boxes).extent, c.extent);
+    EXPECT_DOUBLE_EQ(Shape(boxes).extent, c.extent);
   }
 }
 
 TEST(TwoIpeShape, UnknownProfileDrawsPointsAndPlacesPlatesWithZeroSizes) {
-  Drawing d = TwoIpeShape(Inputs({{1, "ipe140"}, {3, "100"}, {4, "10"}, {5, "120"}, {6, "10"}}));
+  Drawing d = Shape(Inputs({{1, "ipe140"}, {3, "100"}, {4, "10"}, {5, "120"}, {6, "10"}}));
   ASSERT_EQ(d.items.size(), 14u);
   for (int i = 0; i < 6; ++i) {
     const Primitive& p = d.items[static_cast<std::size_t>(i)];

@@ -67,7 +67,7 @@ class Veltra2Windows : public QObject, ProgramWindow {
     items = Items(results());
     QCOMPARE(items[0], QString("3IPE160(D= 16.4cm)+2PL 50* 1CM AS FPL"));
     QCOMPARE(items.last(), QString("WARNING!!B1/t1>41"));
-    QCOMPARE(items, Lines(ThreeIpeRN(form1().Texts())));
+    QCOMPARE(items, Lines(ThreeIpeProgram().run(form1().Texts())));
     SaveRender(&form1(), "veltra2_form1_run");
   }
 
@@ -96,7 +96,7 @@ class Veltra2Windows : public QObject, ProgramWindow {
     QVERIFY(!app->form3().isVisible());
     QVERIFY(form1().Texts() == saved);
     QVERIFY(results()->isVisible());
-    QCOMPARE(Items(results()), Lines(ThreeIpeRN(saved)));
+    QCOMPARE(Items(results()), Lines(ThreeIpeProgram().run(saved)));
     QCOMPARE(Items(results())[1], QString("+2PL 12* 1CM AS WPL3+2PL 12* 0.8CM AS WPL4"));
     QVERIFY(saveFlag());
   }
@@ -180,7 +180,7 @@ class Veltra2Windows : public QObject, ProgramWindow {
     QVERIFY(!results()->isVisible());
     QVERIFY(prompter->asked.empty());
     const Drawing& d = app->form4().drawing();
-    Drawing expected = ThreeIpeShape(form1().Texts());
+    Drawing expected = ThreeIpeProgram().draw(form1().Texts());
     QCOMPARE(d.extent, expected.extent);
     QVERIFY(d.items == expected.items);
     QCOMPARE(d.items.size(), size_t(19));

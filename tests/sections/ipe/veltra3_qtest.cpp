@@ -83,7 +83,7 @@ class Veltra3Windows : public QObject, ProgramWindow {
     QCOMPARE(items.size(), 18);
     QCOMPARE(items[0], QString("SECTION1:2IPE 140+IPE 140+2PL 50* 1cm AS HPL1"));
     QCOMPARE(items[14], QString("J= 4366.7cm^4"));
-    QCOMPARE(items, Lines(HSectionRN(form1().Texts())));
+    QCOMPARE(items, Lines(HSectionProgram().run(form1().Texts())));
     QCOMPARE(prompter->asked.size(), size_t(3));
     QCOMPARE(prompter->asked[0].text, QString("WARNING!! B1/t1>41"));
     QCOMPARE(prompter->asked[1].text, QString("WARNING!!B2 IS GREATER THAN MAXIMUM ALLOWABLE"));
@@ -206,7 +206,7 @@ class Veltra3Windows : public QObject, ProgramWindow {
     QVERIFY(form1().isEnabled());
     QVERIFY(!results()->isVisible());
     const Drawing& d = app->form4().drawing();
-    Drawing expected = HSectionShape(form1().Texts());
+    Drawing expected = HSectionProgram().draw(form1().Texts());
     QCOMPARE(d.extent, expected.extent);
     QVERIFY(d.items == expected.items);
     QCOMPARE(d.items.size(), size_t(17));

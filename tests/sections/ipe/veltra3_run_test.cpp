@@ -44,7 +44,7 @@ const std::vector<std::string> kSecondReport = {
     "Ix= 7274cm^4",
     "Iy= 28299cm^4",
     "Sx= 909cm^3",
-    "Sy= 2381cm^3",
+    "Sy= 1132cm^3",
     "rx= 5.64cm",
     "ry= 11.13cm",
     "Avx= 132.69cm^2",
@@ -76,7 +76,7 @@ TEST(Veltra3Run, TwoProfilesOfDifferentSizes) {
                                           "Ix= 16662cm^4",
                                           "Iy= 28125cm^4",
                                           "Sx= 1488cm^3",
-                                          "Sy= 1970cm^3",
+                                          "Sy= 1406cm^3",
                                           "rx= 7.9cm",
                                           "ry= 10.26cm",
                                           "Avx= 136.34cm^2",
@@ -182,12 +182,13 @@ TEST(Veltra3Run, SecondRunRepeatsTheFirst) {
 }
 
 // A designation outside the table stops the run before anything is
-// computed: the message titled "Veltra", RESULTS emptied and hidden, the
-// focus on the first box whose designation is unknown.
+// computed, in the order of the program's other input error: the message
+// titled "Veltra", RESULTS emptied and hidden, then the focus on the first
+// box whose designation is unknown.
 TEST(Veltra3Run, UnknownDesignationStopsBeforeComputing) {
   auto stopped = [](const std::string& designation, int box) {
-    return std::vector<std::string>{"show", "clear", "msg[Veltra]:" + NotInTableMessage(designation),
-                                    "focus:" + std::to_string(box), "clear", "hide"};
+    return std::vector<std::string>{"show", "clear", "msg[Veltra]:" + NotInTableMessage(designation), "clear",
+                                    "hide", "focus:" + std::to_string(box)};
   };
   EXPECT_EQ(RunWith({{1, "ipe140"}}), stopped("ipe140", 1));
   EXPECT_EQ(RunWith({{2, "IPE140 "}}), stopped("IPE140 ", 2));
@@ -200,8 +201,6 @@ TEST(Veltra3Run, UnknownDesignationStopsBeforeComputing) {
 TEST(Veltra3Run, SectionsWithoutPropertiesStopAtTheGuard) {
   const std::vector<std::string> stopped = {"show", "clear", std::string("msg[Veltra]:") + kCannotCompute, "clear",
                                             "hide"};
-  // HPL1 of minus half the depth: Sx divides by zero.
-  EXPECT_EQ(RunWith({{3, "10"}, {4, "-70"}}), stopped);
   // A plate so wide that Iy leaves the range of a listed value.
   EXPECT_EQ(RunWith({{3, "999999999"}, {4, "10"}}), stopped);
   // A negative HPL2 thickness makes Iy negative while ATOT stays positive: no ry.

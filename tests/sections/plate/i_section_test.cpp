@@ -255,7 +255,7 @@ TEST(ISectionProgramData, Window) {
   EXPECT_EQ(s.title, "Veltra10");
   EXPECT_EQ(s.caption, "Veltra10:  I SECTION ");
   EXPECT_EQ(std::vector<int>({s.window.x, s.window.y, s.window.w, s.window.h}), std::vector<int>({1770, 2340, 11400, 8145}));
-  EXPECT_EQ(std::vector<int>({s.results.x, s.results.y, s.results.w, s.results.h}), std::vector<int>({120, 3840, 5175, 4335}));
+  EXPECT_EQ(std::vector<int>({s.results.x, s.results.y, s.results.w, s.results.h}), std::vector<int>({120, 3840, 5175, 4305}));
   EXPECT_EQ(std::vector<int>({s.saveFlag.x, s.saveFlag.y}), std::vector<int>({5400, 6720}));
   std::vector<int> ring;
   for (int n = 1; n <= 14; ++n) ring.push_back(n);

@@ -136,12 +136,14 @@ TEST_P(TwinWindow, InputColumn) {
       const LabelSpec* l = LabelAt(spec, r.label, 6720, r.top);
       ASSERT_NE(l, nullptr);
       EXPECT_EQ(l->rect.w, 2415);
+      EXPECT_EQ(l->rect.h, 255);
     }
     // Every row but the name's carries the unit.
     const LabelSpec* unit = LabelAt(spec, "mm", 10440, r.top);
     EXPECT_EQ(unit != nullptr, r.box != 11);
     if (unit) {
       EXPECT_EQ(unit->rect.w, 735);
+      EXPECT_EQ(unit->rect.h, 255);
     }
   }
   ASSERT_TRUE(spec.picker.has_value());

@@ -37,11 +37,7 @@ class TwinWindows : public QObject, ProgramWindow {
   QString name() { return QString("veltra%1").arg(program()); }
   bool hasD() { return box(12) != nullptr; }
 
-  void OpenPicker() {
-    button(&form1(), "Command2")->click();
-    QVERIFY(dialog()->isVisible());
-    QVERIFY(!form1().isEnabled());
-  }
+  void OpenPicker() { ProgramWindow::OpenPicker("Command2"); }
   // The section the file tests save: a castellated profile and every plate.
   void TypeSection() {
     box(1)->setText("CIPE300-450");

@@ -44,11 +44,6 @@ inline std::vector<std::string> NotInTable(const std::string& designation) {
           "msg[]:ERRORE!! THE SECTION ((" + designation + ")) IS NOT IN THE TABLE; PLEASE SELECT A SECTION", "focus:1"};
 }
 
-inline Edits With(Edits edits, const Edits& more) {
-  edits.insert(edits.end(), more.begin(), more.end());
-  return edits;
-}
-
 // Runs the program, writes back what it corrects and runs again, until a
 // run corrects nothing (at most five rounds); true when that run lists its
 // report.

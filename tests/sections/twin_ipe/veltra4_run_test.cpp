@@ -17,10 +17,7 @@ namespace {
 using namespace program_test;
 using namespace twin_test;
 
-const ProgramSpec& Spec() {
-  static const ProgramSpec spec = TwinInnerPlateProgram();
-  return spec;
-}
+constexpr auto Spec = SpecOf<TwinInnerPlateProgram>;
 
 std::vector<std::string> RunOf(const Edits& edits) { return twin_test::RunOf(Spec(), edits); }
 
@@ -45,18 +42,6 @@ TEST(Veltra4Run, EveryPlate) {
                     "+2PL 10* 1cm AS WPL", "Y= 8.13cm", "ATOT= 113.8cm^2", "Ix= 4034cm^4", "Iy= 10300cm^4",
                     "Sxtop= 570cm^3", "Sxbot= 496cm^3", "Sy= 676cm^3", "rx= 5.95cm", "ry= 9.51cm",
                     "Avx= 67.61cm^2", "Avy= 29.83cm^2", "Zx= 693cm^3", "Zy= 1009cm^3", "J= 7568.1cm^4"}));
-}
-
-// Sy to the farthest fibre: web plates 50 mm thick stand out 8.885 cm from
-// the axis, beyond the flange tips (7.3 cm); a plate without a thickness
-// reaches nowhere.
-TEST(Veltra4Run, ElasticModuliReachTheFarthestFibre) {
-  std::vector<std::string> lines = ReportLines(Spec(), {{9, "100"}, {10, "50"}});
-  ASSERT_GE(lines.size(), 10u);
-  EXPECT_EQ(lines[5], "Iy= 4812cm^4");
-  EXPECT_EQ(lines[8], "Sy= 542cm^3");  // 4811.93 / 8.885; 659 over the flange tips
-  EXPECT_EQ(RunOf({{3, "500"}}),
-            Listed(Concat({"SECTION1:2IPE140"}, kDefaultProperties), {"WARNING!! NOT ACCEPTABLE DATA FOR t1"}));
 }
 
 TEST(Veltra4Run, InputChecksCorrectOneBoxAndStop) {

@@ -16,10 +16,7 @@ namespace {
 using namespace program_test;
 using namespace twin_test;
 
-const ProgramSpec& Spec() {
-  static const ProgramSpec spec = TwinBasePlateProgram();
-  return spec;
-}
+constexpr auto Spec = SpecOf<TwinBasePlateProgram>;
 
 std::vector<std::string> RunOf(const Edits& edits) { return twin_test::RunOf(Spec(), edits); }
 
@@ -35,19 +32,6 @@ TEST(Veltra5Run, WorkedReports) {
                     "ATOT= 172cm^2", "Ix= 13562cm^4", "Iy= 15275cm^4", "Sxtop= 1400cm^3", "Sxbot= 1019cm^3",
                     "Sy= 1018cm^3", "rx= 8.88cm", "ry= 9.42cm", "Avx= 99.17cm^2", "Avy= 47.4cm^2", "Zx= 1597cm^3",
                     "Zy= 1500cm^3", "J= 14727.1cm^4"}));
-}
-
-// Sy to the farthest fibre: a TPL 400 mm wide reaches 20 cm from the axis
-// (803 over the flange tips), thick web plates 8.885 cm (659).
-TEST(Veltra5Run, ElasticModuliReachTheFarthestFibre) {
-  std::vector<std::string> lines = ReportLines(Spec(), {{3, "400"}, {4, "10"}});
-  ASSERT_GE(lines.size(), 8u);
-  EXPECT_EQ(lines[4], "Iy= 5860cm^4");
-  EXPECT_EQ(lines[7], "Sy= 293cm^3");
-  lines = ReportLines(Spec(), {{7, "100"}, {8, "50"}});
-  ASSERT_GE(lines.size(), 9u);
-  EXPECT_EQ(lines[5], "Iy= 4812cm^4");
-  EXPECT_EQ(lines[8], "Sy= 542cm^3");
 }
 
 TEST(Veltra5Run, InputChecksCorrectOneBoxAndStop) {

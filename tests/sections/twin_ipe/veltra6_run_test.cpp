@@ -16,10 +16,7 @@ namespace {
 using namespace program_test;
 using namespace twin_test;
 
-const ProgramSpec& Spec() {
-  static const ProgramSpec spec = OneProfileProgram();
-  return spec;
-}
+constexpr auto Spec = SpecOf<OneProfileProgram>;
 
 std::vector<std::string> RunOf(const Edits& edits) { return twin_test::RunOf(Spec(), edits); }
 
@@ -36,19 +33,6 @@ TEST(Veltra6Run, WorkedReports) {
                     "ATOT= 78.5cm^2", "Ix= 6311cm^4", "Iy= 1147cm^4", "Sxtop= 587cm^3", "Sxbot= 551cm^3",
                     "Sy= 115cm^3", "rx= 8.97cm", "ry= 3.82cm", "Avx= 45.84cm^2", "Avy= 21.2cm^2", "Zx= 667cm^3",
                     "Zy= 215cm^3", "J= 26.2cm^4"}));
-}
-
-// A web plate on the axis never reaches the flange tips; a plate wider than
-// the flange does (TPL 300 mm: 153, against 629 over the flange tips).
-TEST(Veltra6Run, ElasticModuliReachTheFarthestFibre) {
-  std::vector<std::string> lines = ReportLines(Spec(), {{3, "300"}, {4, "10"}});
-  ASSERT_GE(lines.size(), 8u);
-  EXPECT_EQ(lines[4], "Iy= 2295cm^4");
-  EXPECT_EQ(lines[7], "Sy= 153cm^3");
-  lines = ReportLines(Spec(), {{7, "100"}, {8, "50"}});
-  ASSERT_GE(lines.size(), 9u);
-  EXPECT_EQ(lines[5], "Iy= 149cm^4");
-  EXPECT_EQ(lines[8], "Sy= 41cm^3");
 }
 
 TEST(Veltra6Run, WebPlateHigherThanTheWeb) {

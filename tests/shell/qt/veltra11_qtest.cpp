@@ -155,20 +155,55 @@ class Veltra11Windows : public QObject, ProgramWindow {
     QVERIFY(!app->form3().isVisible());
     QCOMPARE(prompter->asked.size(), asked);
     QVERIFY(ReadFile("A.VLT11").startsWith("SECTION1\r\n160\r\n"));
-    // A name typed before CANCEL moves the next SAVE1.
-    action("MENSAVEAS")->trigger();
-    fileName()->setText("B");
-    button(&app->form3(), "cancel")->click();
-    QVERIFY(app->form1().isEnabled());
-    Shortcut(QKeySequence("Ctrl+S"));
-    QVERIFY(QFile::exists(dir->filePath("B.VLT11")));
-    QVERIFY(app->form3().findChild<QListWidget*>("File1")->findItems("B.VLT11", Qt::MatchExactly).isEmpty());
     // NEW clears the flag: SAVE opens the dialog again.
     prompter->answers = {Answer::Yes};
     action("MENNEW")->trigger();
     Shortcut(QKeySequence("Ctrl+S"));
     QVERIFY(app->form3().isVisible());
     QCOMPARE(app->form3().windowTitle(), QString("SAVE AS..."));
+  }
+
+  // SAVE rewrites the file the inputs came from or went to last, whatever
+  // the dialog shows since: a name of another existing file typed in SAVE AS
+  // and cancelled, or a folder chosen, leaves that file alone.
+  void saveRewritesTheFileTheInputsBelongTo() {
+    struct Case {
+      const char* menu;  // how A became the inputs' file
+      bool moveFolder;   // a folder chosen before the CANCEL as well
+    };
+    const Case cases[] = {{"MENSAVEAS", false}, {"MENOPEN", false}, {"MENOPEN", true}};
+    for (const Case& c : cases) {
+      WriteFile("A.VLT11", "A1\r\n150\r\n10\r\n200\r\n8\r\n150\r\n10\r\n\r\n\r\n\r\n\r\n\r\n\r\n2400\r\n150\r\n");
+      WriteFile("B.VLT11", "B IS ANOTHER SECTION\r\n");
+      QVERIFY(QDir(dir->path()).mkpath("sub"));
+      WriteFile("sub/B.VLT11", "B IS ANOTHER SECTION\r\n");
+      app->form3().setFolder(dir->path());
+      if (QByteArray(c.menu) == "MENSAVEAS") prompter->answers = {Answer::Yes};  // over the A written above
+      FileDialog(c.menu, "A");
+      QVERIFY(app->form1().saveFlag());
+      action("MENSAVEAS")->trigger();
+      fileName()->setText("B");
+      if (c.moveFolder) app->form3().setFolder(dir->filePath("sub"));
+      button(&app->form3(), "cancel")->click();
+      size_t asked = prompter->asked.size();
+      box(1)->setText("REWRITTEN");
+      Shortcut(QKeySequence("Ctrl+S"));
+      QCOMPARE(prompter->asked.size(), asked);
+      QVERIFY(!app->form3().isVisible());
+      QCOMPARE(ReadFile("B.VLT11"), QByteArray("B IS ANOTHER SECTION\r\n"));
+      QCOMPARE(ReadFile("sub/B.VLT11"), QByteArray("B IS ANOTHER SECTION\r\n"));
+      QVERIFY(ReadFile("A.VLT11").startsWith("REWRITTEN\r\n150\r\n"));
+      QVERIFY(!QFile::exists(dir->filePath("sub/A.VLT11")));
+    }
+    // A SAVE AS that fails leaves SAVE on the file the inputs belong to.
+    action("MENSAVEAS")->trigger();
+    fileName()->setText("nofolder/C");
+    button(&app->form3(), "OK")->click();
+    QCOMPARE(prompter->asked.back().title, QString("ERRORE BOX"));
+    button(&app->form3(), "cancel")->click();
+    box(1)->setText("AGAIN");
+    Shortcut(QKeySequence("Ctrl+S"));
+    QVERIFY(ReadFile("A.VLT11").startsWith("AGAIN\r\n"));
   }
 
   void saveOverAnExistingFileAsksFirst() {
@@ -259,13 +294,26 @@ class Veltra11Windows : public QObject, ProgramWindow {
     QCOMPARE(prompter->asked.back().text, QString("ERRORE!! THE TEXT OF ((WIDT OF TPL1 B1=)) CAN NOT BE SAVED IN THE FILE"));
     QVERIFY(!QFile::exists(dir->filePath("A.VLT11")));
     QVERIFY(app->form3().isVisible());
-    // SAVE1 reports the same way.
-    button(&app->form3(), "cancel")->click();
-    app->form1().setSaveFlag(true);
+    // A NUL in a box (pasted) would make a file that never opens again: it
+    // is refused by its label as well, and SAVE1 reports the same way with
+    // the file saved before left as it was.
+    box(2)->setText(QString("150"));
+    button(&app->form3(), "OK")->click();
+    QVERIFY(app->form1().saveFlag());
+    const QByteArray saved = ReadFile("A.VLT11");
+    box(2)->setText(QString("15") + QChar(0) + "0");
     size_t asked = prompter->asked.size();
     Shortcut(QKeySequence("Ctrl+S"));
     QCOMPARE(prompter->asked.size(), asked + 1);
-    QVERIFY(!QFile::exists(dir->filePath("A.VLT11")));
+    QCOMPARE(prompter->asked.back().text, QString("ERRORE!! THE TEXT OF ((WIDT OF TPL1 B1=)) CAN NOT BE SAVED IN THE FILE"));
+    QCOMPARE(prompter->asked.back().title, QString("ERRORE BOX"));
+    QCOMPARE(ReadFile("A.VLT11"), saved);
+    action("MENSAVEAS")->trigger();
+    fileName()->setText("N");
+    button(&app->form3(), "OK")->click();
+    QCOMPARE(prompter->asked.back().text, QString("ERRORE!! THE TEXT OF ((WIDT OF TPL1 B1=)) CAN NOT BE SAVED IN THE FILE"));
+    QVERIFY(!QFile::exists(dir->filePath("N.VLT11")));
+    QVERIFY(app->form3().isVisible());
   }
 
   void typeBoxSwitchesThePattern() {
