@@ -98,11 +98,7 @@ Sketch OneProfileSketch() {
 
 ProgramSpec OneProfileProgram() {
   static constexpr Group kGroups[] = {{"TPL", 1800}, {"BPL", 3000}, {"WPL", 4320}};
-  ProgramSpec s = TwinForm({"Veltra6", "VLT06", false, kGroups, 6840, 7440});
-  s.sketch = OneProfileSketch();
-  s.run = OneProfileRun;
-  s.draw = OneProfileShape;
-  return s;
+  return TwinForm({"Veltra6", "VLT06", false, kGroups, 6840, 7440, OneProfileSketch(), OneProfileRun, OneProfileShape});
 }
 
 }  // namespace veltra

@@ -83,25 +83,11 @@ Drawing BasePlateShape(const Boxes& boxes) {
 // TPL across the top flanges, a WPL on the outer face of the left web, D
 // between the web centre lines, the neutral axis and Y from the underside.
 Sketch BasePlateSketch() {
-  SketchBuilder s({0, 0}, 402, 190);
-  s.Colours(kViolet, kWhite);
-  const double left = 150, right = 270, mid = 96, depth = 120, top = mid - depth / 2, bottom = mid + depth / 2;
-  s.Profile(left, mid, depth, 70, 8, 5, true);
-  s.Profile(right, mid, depth, 70, 8, 5, true);
-  s.Plate(100, top - 8, 320, top);         // TPL
-  s.Plate(100, bottom, 320, bottom + 8);   // BPL
-  s.Plate(141, mid - 30, 147.5, mid + 30);  // WPL
-  s.Leader(300, top - 4, 330, top - 20, "TPL");
+  SketchBuilder s = TwoProfileSketch(402, 190);
+  const double mid = 96, top = 36, bottom = 156;
+  s.Plate(100, bottom, 320, bottom + 8);  // BPL
   s.Leader(300, bottom + 4, 330, bottom + 22, "BPL");
-  s.Line(141, mid - 20, 104, mid - 36);
-  s.Text(78, mid - 34, "WPL");
-  s.Text(4, 18, "IPE OR CPE-SEC");
-  s.Line(56, 22, 122, top + 4);
-  // D between the web centre lines, above the section.
-  s.Dashed(left, top - 12, left, 6, 4, 2);
-  s.Dashed(right, top - 12, right, 6, 4, 2);
-  s.Dimension(left, 14, right, 14);
-  s.Text(206, 10, "D");
+  DimensionD(s, 14, top - 12, 6);
   s.NeutralAxis(90, 322, mid + 6, bottom + 8, 384, 324);
   return s.Take();
 }
@@ -110,11 +96,7 @@ Sketch BasePlateSketch() {
 
 ProgramSpec TwinBasePlateProgram() {
   static constexpr Group kGroups[] = {{"TPL", 2040}, {"BPL", 3240}, {"WPL", 4560}};
-  ProgramSpec s = TwinForm({"Veltra5", "VLT05", true, kGroups, 6840, 7440});
-  s.sketch = BasePlateSketch();
-  s.run = BasePlateRun;
-  s.draw = BasePlateShape;
-  return s;
+  return TwinForm({"Veltra5", "VLT05", true, kGroups, 6840, 7440, BasePlateSketch(), BasePlateRun, BasePlateShape});
 }
 
 }  // namespace veltra

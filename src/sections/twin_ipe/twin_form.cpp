@@ -87,7 +87,33 @@ ProgramSpec TwinForm(const Layout& layout) {
   PickerSpec picker = TwinIpePicker();
   picker.buttons = {{"Command2", "CLICK TO SELECT IPE OR CPE-SEC", {6480, 960, 2655, 405}, "", kDesignation}};
   s.picker = picker;
+  s.sketch = layout.sketch;
+  s.run = layout.run;
+  s.draw = layout.draw;
   return s;
+}
+
+SketchBuilder TwoProfileSketch(int width, int height) {
+  SketchBuilder s({0, 0}, width, height);
+  s.Colours(kViolet, kWhite);
+  const double mid = 96, top = 36;
+  s.Profile(150, mid, 120, 70, 8, 5, true);
+  s.Profile(270, mid, 120, 70, 8, 5, true);
+  s.Plate(100, top - 8, 320, top);          // TPL
+  s.Plate(141, mid - 30, 147.5, mid + 30);  // WPL
+  s.Leader(300, top - 4, 330, top - 20, "TPL");
+  s.Line(141, mid - 20, 104, mid - 36);
+  s.Text(78, mid - 34, "WPL");
+  s.Text(4, 18, "IPE OR CPE-SEC");
+  s.Line(56, 22, 122, top + 4);
+  return s;
+}
+
+void DimensionD(SketchBuilder& s, double y, double y1, double y2) {
+  s.Dashed(150, y1, 150, y2, 4, 2);
+  s.Dashed(270, y1, 270, y2, 4, 2);
+  s.Dimension(150, y, 270, y);
+  s.Text(206, y - 4, "D");
 }
 
 Drawing StandingShape(std::string_view designation, double D, double B1, double t1, double B2, double t2,

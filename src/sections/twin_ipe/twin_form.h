@@ -12,6 +12,7 @@
 
 #include "drawing.h"
 #include "program.h"
+#include "sketch.h"
 
 namespace veltra::twin {
 
@@ -35,10 +36,23 @@ struct Layout {
   bool hasD;                     // Text12 between the designation and the plates
   std::span<const Group> groups;  // top to bottom, at most four; their boxes are Text3 on
   int showTop, buttonTop;        // SHOW SHAPE, then RUN, NEW, END and ABOUT
+  Sketch sketch;
+  Effects (*run)(const Boxes&);
+  Drawing (*draw)(const Boxes&);
 };
 
-// Form1 of a twin-profile program as the layout places it, with its picker.
+// The program: Form1 as the layout places it, its picker, run and drawing.
 ProgramSpec TwinForm(const Layout& layout);
+
+// The background sketch the two-profile programs start from, in violet on
+// white (pixels): the profiles with their web centre lines at x 150 and 270,
+// 120 deep about y 96 (so their flanges end at y 36 and 156), TPL on the top
+// flanges and a WPL on the outer face of the left web, each named, and the
+// note on the left profile. The program adds its bottom plates, the neutral
+// axis and D, whose dimension line `DimensionD` draws at height y with the
+// centre lines carried from y1 to y2.
+SketchBuilder TwoProfileSketch(int width, int height);
+void DimensionD(SketchBuilder& s, double y, double y1, double y2);
 
 // SHOW SHAPE of one profile, or of two with their web centres D apart, with
 // TPL (B1 x t1) on the top flanges, BPL (B2 x t2) under the bottom flanges and

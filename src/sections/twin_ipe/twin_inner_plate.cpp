@@ -125,28 +125,14 @@ Drawing InnerPlateShape(const Boxes& boxes) {
 // on the top flanges, BPL1 between the webs, a BPL2 and a WPL beside the
 // left web, D between the web centre lines, the neutral axis and Y.
 Sketch InnerPlateSketch() {
-  SketchBuilder s({0, 0}, 420, 232);
-  s.Colours(kViolet, kWhite);
-  const double left = 150, right = 270, mid = 100, depth = 120, top = mid - depth / 2, bottom = mid + depth / 2;
-  s.Profile(left, mid, depth, 70, 8, 5, true);
-  s.Profile(right, mid, depth, 70, 8, 5, true);
-  s.Plate(100, top - 8, 320, top);             // TPL
-  s.Plate(155, bottom - 14, 265, bottom - 8);  // BPL1
+  SketchBuilder s = TwoProfileSketch(420, 204);
+  const double mid = 96, bottom = 156;
+  s.Plate(155, bottom - 14, 265, bottom - 8);    // BPL1
   s.Plate(112, bottom - 14, 147.5, bottom - 8);  // BPL2
-  s.Plate(141, mid - 30, 147.5, mid + 30);     // WPL
-  s.Leader(300, top - 4, 330, top - 20, "TPL");
   s.Leader(230, bottom - 11, 240, bottom - 30, "BPL1");
   s.Line(120, bottom - 11, 96, bottom + 12);
   s.Text(70, bottom + 22, "BPL2");
-  s.Line(141, mid - 20, 104, mid - 36);
-  s.Text(78, mid - 34, "WPL");
-  s.Text(4, 18, "IPE OR CPE-SEC");
-  s.Line(56, 22, 122, top + 4);
-  // D between the web centre lines, below the section.
-  s.Dashed(left, bottom + 4, left, bottom + 40, 4, 2);
-  s.Dashed(right, bottom + 4, right, bottom + 40, 4, 2);
-  s.Dimension(left, bottom + 34, right, bottom + 34);
-  s.Text(206, bottom + 30, "D");
+  DimensionD(s, bottom + 34, bottom + 4, bottom + 40);
   s.NeutralAxis(90, 322, mid + 6, bottom, 384, 310);
   return s.Take();
 }
@@ -155,11 +141,7 @@ Sketch InnerPlateSketch() {
 
 ProgramSpec TwinInnerPlateProgram() {
   static constexpr Group kGroups[] = {{"TPL", 2040}, {"BPL1", 3240}, {"BPL2", 4560}, {"WPL", 5760}};
-  ProgramSpec s = TwinForm({"Veltra4", "VLT04", true, kGroups, 7200, 7800});
-  s.sketch = InnerPlateSketch();
-  s.run = InnerPlateRun;
-  s.draw = InnerPlateShape;
-  return s;
+  return TwinForm({"Veltra4", "VLT04", true, kGroups, 7200, 7800, InnerPlateSketch(), InnerPlateRun, InnerPlateShape});
 }
 
 }  // namespace veltra
