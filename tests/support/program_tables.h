@@ -286,6 +286,32 @@ inline void ExpectFrameButtons(const ProgramSpec& spec, const Rect& show, int to
   }
 }
 
+// One menu entry as a program's menus list it: "NAME|caption" of its menu,
+// then its own name, caption, shortcut, state and command.
+struct MenuRow {
+  std::string menu, name, caption, shortcut;
+  bool enabled;
+  Command command;
+};
+
+// The menus' entries, in order, are exactly the rows.
+inline void ExpectMenus(const std::vector<MenuSpec>& menus, const std::vector<MenuRow>& expected) {
+  std::vector<MenuRow> got;
+  for (const MenuSpec& m : menus)
+    for (const MenuItemSpec& i : m.items)
+      got.push_back({m.name + "|" + m.caption, i.name, i.caption, i.shortcut, i.enabled, i.command});
+  ASSERT_EQ(got.size(), expected.size());
+  for (std::size_t k = 0; k < got.size(); ++k) {
+    SCOPED_TRACE(expected[k].name);
+    EXPECT_EQ(got[k].menu, expected[k].menu);
+    EXPECT_EQ(got[k].name, expected[k].name);
+    EXPECT_EQ(got[k].caption, expected[k].caption);
+    EXPECT_EQ(got[k].shortcut, expected[k].shortcut);
+    EXPECT_EQ(got[k].enabled, expected[k].enabled);
+    EXPECT_EQ(got[k].command, expected[k].command);
+  }
+}
+
 // Every control of Form1 (boxes, labels, buttons, the picker's select
 // buttons and RESULTS) lies inside the client area, and none on another.
 inline void ExpectControlsInsideAndApart(const ProgramSpec& spec) {

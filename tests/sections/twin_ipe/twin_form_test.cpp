@@ -185,41 +185,16 @@ TEST_P(TwinWindow, ButtonsResultsAndFlag) {
 }
 
 TEST_P(TwinWindow, Menus) {
-  struct Item {
-    const char* menu;
-    const char* name;
-    const char* caption;
-    const char* shortcut;
-    bool enabled;
-    Command command;
-  };
-  const Item expected[] = {
-      {"&FILE", "MENNEW", "&NEW", "Ctrl+N", true, Command::New},
-      {"&FILE", "MENRUN", "&RUN", "F5", true, Command::Run},
-      {"&FILE", "MENOPEN", "&OPEN", "Ctrl+O", true, Command::Open},
-      {"&FILE", "MENSAVE", "&SAVE", "Ctrl+S", true, Command::Save},
-      {"&FILE", "MENSAVEAS", "&SAVEAS", "", true, Command::SaveAs},
-      {"&FILE", "MENPRINT", "&PRINT", "Ctrl+P", false, Command::Print},
-      {"&FILE", "MENEXIT", "E&XIT", "Ctrl+E", true, Command::Exit},
-      {"&HELP", "MENABOUT", "A&BOUT", "Ctrl+B", true, Command::About},
-  };
-  std::size_t k = 0;
-  for (const MenuSpec& m : spec.menus) {
-    for (const MenuItemSpec& item : m.items) {
-      ASSERT_LT(k, std::size(expected));
-      SCOPED_TRACE(expected[k].name);
-      EXPECT_EQ(m.caption, expected[k].menu);
-      EXPECT_EQ(item.name, expected[k].name);
-      EXPECT_EQ(item.caption, expected[k].caption);
-      EXPECT_EQ(item.shortcut, expected[k].shortcut);
-      EXPECT_EQ(item.enabled, expected[k].enabled);
-      if (item.enabled) {
-        EXPECT_EQ(item.command, expected[k].command);
-      }
-      ++k;
-    }
-  }
-  EXPECT_EQ(k, std::size(expected));
+  program_test::ExpectMenus(spec.menus, {
+                                            {"MENFILE|&FILE", "MENNEW", "&NEW", "Ctrl+N", true, Command::New},
+                                            {"MENFILE|&FILE", "MENRUN", "&RUN", "F5", true, Command::Run},
+                                            {"MENFILE|&FILE", "MENOPEN", "&OPEN", "Ctrl+O", true, Command::Open},
+                                            {"MENFILE|&FILE", "MENSAVE", "&SAVE", "Ctrl+S", true, Command::Save},
+                                            {"MENFILE|&FILE", "MENSAVEAS", "&SAVEAS", "", true, Command::SaveAs},
+                                            {"MENFILE|&FILE", "MENPRINT", "&PRINT", "Ctrl+P", false, Command::Print},
+                                            {"MENFILE|&FILE", "MENEXIT", "E&XIT", "Ctrl+E", true, Command::Exit},
+                                            {"MENHELP|&HELP", "MENABOUT", "A&BOUT", "Ctrl+B", true, Command::About},
+                                        });
 }
 
 TEST_P(TwinWindow, FocusRingFileAndNew) {
