@@ -14,4 +14,5 @@
   X(Veltra5, TwinBasePlateProgram)        \
   X(Veltra6, OneProfileProgram)           \
   X(Veltra13, CruciformProgram)           \
-  X(Veltra12, FourAngleProgram)
+  X(Veltra12, FourAngleProgram)           \
+  X(Veltra7, TwoChannelProgram)

@@ -1,0 +1,319 @@
+// Veltra7 driven as a user drives it: the channel picker and its property
+// view, RUN and its input error, the section file, the focus ring, NEW,
+// SHOW SHAPE on its own shape window, and the renders.
+#include <QtTest>
+
+#include "program_window.h"
+#include "render.h"
+#include "two_channel.h"
+
+using namespace veltra;
+using namespace veltra::window_test;
+
+class Veltra7Windows : public QObject, ProgramWindow {
+  Q_OBJECT
+
+  QPushButton* selectButton() { return button(&form1(), "SelectButton"); }
+  void OpenPicker() {
+    selectButton()->click();
+    QVERIFY(dialog()->isVisible());
+    QVERIFY(!form1().isEnabled());
+  }
+
+ private slots:
+  void init() { QVERIFY(Start(TwoChannelProgram())); }
+  void cleanup() { Stop(); }
+
+  void startsWithTheDefaults() {
+    QCOMPARE(form1().windowTitle(), QString("Veltra7  2UNP  SECTION + VERTICAL&HORIZONTAL PLATES"));
+    QCOMPARE(box(1)->text(), QString("UNP80"));
+    QVERIFY(box(1)->isReadOnly());
+    QCOMPARE(box(2)->text(), QString("0"));
+    QCOMPARE(box(11)->text(), QString("SECTION1"));
+    for (int n = 3; n <= 6; ++n) QVERIFY(box(n)->text().isEmpty());
+    QVERIFY(!results()->isVisible());
+    QVERIFY(!saveFlag());
+    QVERIFY(!dialog()->isVisible());
+    QVERIFY(!form2()->isVisible());
+    QVERIFY(!app->form4().isVisible());
+    QCOMPARE(selectButton()->text(), QString("CLICK TO SELECT UNP-SEC"));
+    QCOMPARE(dialog()->windowTitle(), QString("SELECT UNP-SEC"));
+    QVERIFY(option(1)->isChecked());
+    QCOMPARE(option(9)->text(), QString("UNP240"));
+    SaveRender(&form1(), "veltra7_form1");
+  }
+
+  void pickerTabOrder() {
+    QStringList order;
+    QWidget* w = button(dialog(), "OKButton");
+    for (int i = 0; i < 13; ++i) {
+      order << w->objectName();
+      do w = w->nextInFocusChain();
+      while (w->focusPolicy() == Qt::NoFocus);
+    }
+    QStringList expected = {"OKButton", "CancelButton"};
+    for (int k = 0; k < 10; ++k) expected << QString("Option1_%1").arg(k);
+    expected << "Command1";
+    QCOMPARE(order, expected);
+  }
+
+  void pickWithOkThenRun() {
+    OpenPicker();
+    SaveRender(dialog(), "veltra7_dialog");
+    option(9)->click();
+    button(dialog(), "OKButton")->click();
+    QVERIFY(!dialog()->isVisible());
+    QVERIFY(form1().isEnabled());
+    QCOMPARE(box(1)->text(), QString("UNP240"));
+    QVERIFY(!results()->isVisible());  // OK does not run
+
+    box(2)->setText("100");
+    box(3)->setText("300");
+    box(4)->setText("10");
+    box(5)->setText("240");
+    box(6)->setText("10");
+    button(&form1(), "RUN")->click();
+    QVERIFY(results()->isVisible());
+    QStringList items = Items(results());
+    QCOMPARE(items.size(), 13);
+    QCOMPARE(items[0], QString("SECTION1:2UNP 24+2PL 30* 1cm AS HPL+2PL 24* 1cm AS VPL"));
+    QCOMPARE(items[1], QString("ATOT= 192.6cm^2"));
+    QCOMPARE(items[10], QString("Zx= 1757cm^3"));
+    QCOMPARE(items, Lines(form1().spec().run(form1().Texts())));
+    QVERIFY(prompter->asked.empty());
+    SaveRender(&form1(), "veltra7_form1_run");
+  }
+
+  void okWithoutTouchingTheOptionsWritesUnp80() {
+    form1().SetText(1, "UNP200");
+    OpenPicker();
+    button(dialog(), "OKButton")->click();
+    QCOMPARE(box(1)->text(), QString("UNP80"));
+  }
+
+  void cancelKeepsTheBoxButNotTheSelection() {
+    OpenPicker();
+    option(5)->click();
+    button(dialog(), "CancelButton")->click();
+    QVERIFY(!dialog()->isVisible());
+    QVERIFY(form1().isEnabled());
+    QCOMPARE(box(1)->text(), QString("UNP80"));
+    OpenPicker();
+    QVERIFY(option(5)->isChecked());
+    button(dialog(), "OKButton")->click();
+    QCOMPARE(box(1)->text(), QString("UNP160"));
+  }
+
+  void closeBoxDoesWhatCancelDoes() {
+    OpenPicker();
+    option(3)->click();
+    dialog()->close();
+    QVERIFY(!dialog()->isVisible());
+    QVERIFY(form1().isEnabled());
+    QCOMPARE(box(1)->text(), QString("UNP80"));
+  }
+
+  void viewPropertiesListsTheRowAndLeavesTheBox() {
+    OpenPicker();
+    option(9)->click();
+    button(dialog(), "Command1")->click();
+    QVERIFY(form2()->isVisible());
+    QCOMPARE(form2()->windowTitle(), QString("SINGLE SECTION PROPERTY"));
+    QStringList lines = Items(list1());
+    QCOMPARE(lines.size(), 17);
+    QCOMPARE(lines[0], QString("UNP240"));
+    QCOMPARE(lines[1], QString("H= 24cm"));
+    QCOMPARE(lines[15], QString("Zx= 359.6cm^3"));
+    QCOMPARE(lines[16], QString("Zy= 84.8cm^3"));
+    SaveRender(form2(), "veltra7_form2");
+    // Text1 keeps its text, the picker stays up and Form1 disabled.
+    QCOMPARE(box(1)->text(), QString("UNP80"));
+    QVERIFY(dialog()->isVisible());
+    QVERIFY(!form1().isEnabled());
+    button(dialog(), "Command1")->click();
+    QCOMPARE(list1()->count(), 17);
+    // OK and Cancel leave Form2 as it is; its close box hides it.
+    button(dialog(), "CancelButton")->click();
+    QVERIFY(form2()->isVisible());
+    form2()->close();
+    QVERIFY(!form2()->isVisible());
+  }
+
+  void inputErrorCopiesETextIntoB1() {
+    ActivateForm1();
+    box(2)->setText("120");
+    box(3)->setText("100");
+    box(4)->setText("10");
+    button(&form1(), "RUN")->click();
+    QCOMPARE(prompter->asked.size(), size_t(1));
+    QCOMPARE(prompter->asked[0].text, QString("NOT ACCEPTABLE DATA FOR B1;((B1)) MUST BE GREATER THAN ((E));PLEASE "
+                                              "MODIFY ((B1)) THEN RUN PROGRAM"));
+    QCOMPARE(prompter->asked[0].title, QString("ERRORE BOX"));
+    QVERIFY(results()->isVisible());
+    QCOMPARE(results()->count(), 0);
+    QCOMPARE(box(3)->text(), QString("120"));
+    QVERIFY(box(3)->hasFocus());
+    // The corrected value passes.
+    button(&form1(), "RUN")->click();
+    QCOMPARE(prompter->asked.size(), size_t(1));
+    QCOMPARE(results()->count(), 13);
+  }
+
+  void designationNotInTheTableFromAFile() {
+    WriteFile("A.VLT7", "unp80\r\n0\r\n\r\n\r\n\r\n\r\nBEAM\r\n");
+    FileDialog("MENOPEN", "A");
+    QVERIFY(!app->form3().isVisible());
+    QCOMPARE(box(1)->text(), QString("unp80"));
+    QCOMPARE(box(11)->text(), QString("BEAM"));
+    QCOMPARE(prompter->asked.size(), size_t(1));
+    QCOMPARE(prompter->asked[0].text,
+             QString("ERRORE!! THE SECTION ((unp80)) IS NOT IN THE TABLE; PLEASE SELECT A SECTION"));
+    QCOMPARE(prompter->asked[0].title, QString("ERRORE BOX"));
+    QVERIFY(results()->isVisible());
+    QCOMPARE(results()->count(), 0);
+    QVERIFY(saveFlag());
+    // The drawing still draws channels of no size.
+    button(&form1(), "show")->click();
+    QCOMPARE(app->form4().drawing().items.size(), size_t(10));
+    // The picker mends it.
+    OpenPicker();
+    button(dialog(), "OKButton")->click();
+    button(&form1(), "RUN")->click();
+    QCOMPARE(results()->count(), 13);
+    QCOMPARE(results()->item(0)->text(), QString("BEAM:2UNP 8"));
+  }
+
+  void saveAndReopen() {
+    OpenPicker();
+    option(5)->click();
+    button(dialog(), "OKButton")->click();
+    box(2)->setText("20");
+    box(3)->setText("100");
+    box(4)->setText("10");
+    box(5)->setText("80");
+    box(6)->setText("10");
+    box(11)->setText("PAIR 1");
+    FileDialog("MENSAVEAS", "PAIR");
+    QCOMPARE(ReadFile("PAIR.VLT7"), QByteArray("UNP160\r\n20\r\n100\r\n10\r\n80\r\n10\r\nPAIR 1\r\n"));
+    QVERIFY(saveFlag());
+    button(&form1(), "RUN")->click();
+    const QStringList report = Items(results());
+
+    // NEW answered Yes, then open: the same boxes and report; the picker's
+    // option stays where it was.
+    prompter->answers.push_back(Answer::Yes);
+    button(&form1(), "NEW")->click();
+    QVERIFY(!saveFlag());
+    QCOMPARE(box(1)->text(), QString("UNP80"));
+    FileDialog("MENOPEN", "PAIR.VLT7");
+    QCOMPARE(box(1)->text(), QString("UNP160"));
+    QCOMPARE(box(11)->text(), QString("PAIR 1"));
+    QCOMPARE(Items(results()), report);
+    QVERIFY(saveFlag());
+    OpenPicker();
+    QVERIFY(option(5)->isChecked());
+    button(dialog(), "CancelButton")->click();
+  }
+
+  void newAnsweredNoClearsOnlyTheFlag() {
+    FileDialog("MENSAVEAS", "P");
+    QVERIFY(saveFlag());
+    button(&form1(), "RUN")->click();
+    prompter->asked.clear();
+    box(3)->setText("50");
+    button(&form1(), "NEW")->click();  // answered No
+    QCOMPARE(prompter->asked.size(), size_t(1));
+    QCOMPARE(prompter->asked[0].text, QString("ARE YOU SURE TO START WITH NEW SECTION"));
+    QCOMPARE(prompter->asked[0].title, QString("WARNING!!"));
+    QVERIFY(!saveFlag());
+    QCOMPARE(box(3)->text(), QString("50"));
+    QVERIFY(results()->isVisible());
+    prompter->answers.push_back(Answer::Yes);
+    button(&form1(), "NEW")->click();
+    QVERIFY(box(3)->text().isEmpty());
+    QVERIFY(!results()->isVisible());
+    QCOMPARE(results()->count(), 0);
+  }
+
+  void focusRingLeavesOutTheDesignation() {
+    ActivateForm1();
+    struct Step {
+      int from;
+      int key;
+      int to;
+    };
+    const Step steps[] = {
+        {11, Qt::Key_Return, 2}, {2, Qt::Key_Down, 3}, {3, Qt::Key_Return, 4}, {4, Qt::Key_Down, 5},
+        {5, Qt::Key_Return, 6},  {6, Qt::Key_Return, 11}, {6, Qt::Key_Down, 11}, {11, Qt::Key_Up, 6},
+        {2, Qt::Key_Up, 11},     {5, Qt::Key_A, 5},
+    };
+    for (const Step& s : steps) {
+      box(s.from)->setFocus();
+      QTest::keyClick(box(s.from), static_cast<Qt::Key>(s.key));
+      QVERIFY2(box(s.to)->hasFocus(), qPrintable(QString("from Text%1 key %2").arg(s.from).arg(s.key)));
+    }
+    // The locked box takes no typing and passes no focus on.
+    box(1)->setFocus();
+    QTest::keyClicks(box(1), "X");
+    QTest::keyClick(box(1), Qt::Key_Return);
+    QCOMPARE(box(1)->text(), QString("UNP80"));
+    QVERIFY(box(1)->hasFocus());
+  }
+
+  void showShapeEndCloseBoxAndShowShapeAgain() {
+    Form4& form4 = app->form4();
+    box(2)->setText("100");
+    box(3)->setText("300");
+    box(4)->setText("10");
+    box(5)->setText("240");
+    box(6)->setText("10");
+    form1().SetText(1, "UNP240");
+    button(&form1(), "show")->click();
+    QVERIFY(form4.isVisible());
+    QVERIFY(form1().isEnabled());
+    QCOMPARE(form4.windowTitle(), QString("Form4"));
+    QCOMPARE(form4.size(), QSize(529, 361));
+    const Drawing expected = form1().spec().draw(form1().Texts());
+    QCOMPARE(form4.drawing().extent, 28.0);
+    QVERIFY(form4.drawing().items == expected.items);
+    QVERIFY(QTest::qWaitForWindowExposed(&form4));
+    SaveRender(&form4, "veltra7_form4");
+
+    // END only hides the window.
+    button(&form4, "Command1")->click();
+    QVERIFY(!form4.isVisible());
+    QVERIFY(form1().isEnabled());
+    form1().SetText(1, "UNP80");
+    box(2)->setText("0");
+    box(5)->setText("");
+    box(6)->setText("");
+    button(&form1(), "show")->click();
+    QVERIFY(form4.isVisible());
+    QCOMPARE(form4.drawing().extent, 17.0);  // the 300 mm HPL is not clipped
+    SaveRender(&form4, "veltra7_form4_wide_hpl");
+
+    // END leaves Form1 as it was: still disabled while the picker is up.
+    OpenPicker();
+    button(&form4, "Command1")->click();
+    QVERIFY(!form4.isVisible());
+    QVERIFY(!form1().isEnabled());
+    button(dialog(), "CancelButton")->click();
+    QVERIFY(form1().isEnabled());
+    button(&form1(), "show")->click();
+    QVERIFY(form4.isVisible());
+
+    // The close box hides it too, and SHOW SHAPE keeps working.
+    form4.close();
+    QVERIFY(!form4.isVisible());
+    QVERIFY(form1().isEnabled());
+    for (int n = 3; n <= 6; ++n) box(n)->setText("");
+    button(&form1(), "show")->click();
+    QVERIFY(form4.isVisible());
+    QCOMPARE(form4.drawing().extent, 10.0);
+    QCOMPARE(form4.drawing().items.size(), size_t(10));
+    SaveRender(&form4, "veltra7_form4_defaults");
+  }
+};
+
+QTEST_MAIN(Veltra7Windows)
+#include "veltra7_qtest.moc"
