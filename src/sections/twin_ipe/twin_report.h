@@ -1,7 +1,7 @@
 // The run pieces the twin-profile programs share: the profile lookup with
-// its check, the chain of input checks that correct a box, the distance to
-// the closed cell of the torsion constant, the fourteen property lines,
-// the description lines and the design warnings on the plates.
+// its check, the chain of input checks that correct a box, the closed cell
+// of the torsion constant, the fourteen property lines, the description
+// lines and the design warnings on the plates.
 #pragma once
 
 #include <initializer_list>
