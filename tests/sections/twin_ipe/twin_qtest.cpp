@@ -243,6 +243,12 @@ class TwinWindows : public QObject, ProgramWindow {
     QByteArray bytes = SectionBytes();
     bytes.replace("GIRDER 1", "GIRDER 2");
     QCOMPARE(ReadFile(QString("BEAM.VLT0%1").arg(program())), bytes);
+
+    // The open leaves the picker as it was: OK writes the option last chosen.
+    OpenPicker();
+    QVERIFY(option(1)->isChecked());
+    button(dialog(), "OKButton")->click();
+    QCOMPARE(box(1)->text(), QString("IPE140"));
   }
 
   void openSetsSaveEvenWhenACheckFails() {
