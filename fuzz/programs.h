@@ -15,4 +15,6 @@
   X(Veltra6, OneProfileProgram)           \
   X(Veltra13, CruciformProgram)           \
   X(Veltra12, FourAngleProgram)           \
+  X(Veltra9, AnglesFourPlatesProgram)     \
+  X(Veltra8, AnglesOnPlateProgram)        \
   X(Veltra7, TwoChannelProgram)

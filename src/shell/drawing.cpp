@@ -69,10 +69,10 @@ void Drawing::Unclip() {
   if (std::isfinite(reach) && Greater(reach, extent)) extent = reach + 2;
 }
 
-double ViewExtentOf(std::initializer_list<double> sizes) {
+double ViewExtentOf(std::initializer_list<double> sizes, double margin) {
   double c = 10;
   for (double x : sizes)
-    if (std::isfinite(x) && Greater(x, c)) c = x + 2;
+    if (std::isfinite(x) && Greater(x, c)) c = x + margin;
   return c;
 }
 

@@ -52,8 +52,9 @@ struct Drawing {
 };
 
 // The view extent of a SHOW SHAPE drawing: starts at 10; each size, in
-// order, that is greater than the current extent makes it that size plus 2.
-// A size that is not finite (typed beyond the largest double) is passed over.
-double ViewExtentOf(std::initializer_list<double> sizes);
+// order, that is greater than the current extent makes it that size plus
+// `margin` (2 in most programs, none in some). A size that is not finite
+// (typed beyond the largest double) is passed over.
+double ViewExtentOf(std::initializer_list<double> sizes, double margin = 2);
 
 }  // namespace veltra

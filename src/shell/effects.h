@@ -74,10 +74,11 @@ class Run {
   void Focus(int box) { Add(Effect::Kind::Focus, {}, {}, box); }
   void SetBox(int box, std::string text) { Add(Effect::Kind::SetBox, std::move(text), {}, box); }
 
-  // A design warning: its message box (OK, no title of its own), then the line.
+  // A design warning: its message box (OK, no title of its own unless
+  // given), then the line.
   void Warning(const std::string& text) { Warning(text, text); }
-  void Warning(const std::string& message, const std::string& line) {
-    Message(message);
+  void Warning(const std::string& message, const std::string& line, std::string title = {}) {
+    Message(message, std::move(title));
     Line(line);
   }
 

@@ -61,6 +61,15 @@ TEST(Drawing, ViewExtentGrowsOnlyPastTheViewSoFar) {
   EXPECT_DOUBLE_EQ(ViewExtentOf({12, 14.000000000001}), 14);  // equal to the view but for rounding
 }
 
+// Without a margin each larger size becomes the extent itself, and the next
+// size is compared with it.
+TEST(Drawing, ViewExtentWithoutMargin) {
+  EXPECT_DOUBLE_EQ(ViewExtentOf({12, 11}, 0), 12);
+  EXPECT_DOUBLE_EQ(ViewExtentOf({14, 20}, 0), 20);
+  EXPECT_DOUBLE_EQ(ViewExtentOf({9, 10}, 0), 10);
+  EXPECT_DOUBLE_EQ(ViewExtentOf({12, 12.000000000001}, 0), 12);
+}
+
 }  // namespace
 }  // namespace veltra
 

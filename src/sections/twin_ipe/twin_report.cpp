@@ -87,10 +87,7 @@ void Describe(Run& run, const Boxes& boxes, const char* count, std::initializer_
 }
 
 void PlateWarnings(Run& run, std::span<const WarnedPlate> plates, bool thicknessWithoutWidth) {
-  auto warn = [&run](const std::string& message, const std::string& line) {
-    run.Message(message, "Veltra");
-    run.Line(line);
-  };
+  auto warn = [&run](const std::string& message, const std::string& line) { run.Warning(message, line, "Veltra"); };
   auto data = [](char size, char name) { return std::string("WARNING!! NOT ACCEPTABLE DATA FOR ") + size + name; };
   for (const WarnedPlate& p : plates)
     if (p.t != 0 && Greater(p.B / p.t, 41)) {

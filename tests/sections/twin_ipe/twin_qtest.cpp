@@ -298,14 +298,14 @@ class TwinWindows : public QObject, ProgramWindow {
     const std::vector<int>& ring = form1().spec().focusRing;
     QCOMPARE(ring.front(), 11);
     QCOMPARE(ring[1], 1);  // the designation box is in the ring
+    // Enter or Down to the next box, Up back, all round the ring.
+    std::vector<FocusStep> steps;
     for (std::size_t i = 0; i < ring.size(); ++i) {
       const int from = ring[i], next = ring[(i + 1) % ring.size()];
-      box(from)->setFocus();
-      QTest::keyClick(box(from), i % 2 ? Qt::Key_Down : Qt::Key_Return);
-      QVERIFY2(box(next)->hasFocus(), qPrintable(QString("Text%1 forward").arg(from)));
-      QTest::keyClick(box(next), Qt::Key_Up);
-      QVERIFY2(box(from)->hasFocus(), qPrintable(QString("Text%1 back").arg(next)));
+      steps.push_back({from, i % 2 ? Qt::Key_Down : Qt::Key_Return, next});
+      steps.push_back({next, Qt::Key_Up, from});
     }
+    ExpectFocusSteps(steps);
     // Enter moves on and does not run.
     QVERIFY(!results()->isVisible());
     // The designation can be typed.

@@ -1,0 +1,190 @@
+// Veltra8, two angles back to back on a plate: RN's report, its checks,
+// guard and warnings, and the SHOW SHAPE display list on its leftward view.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "angles_on_plate.h"
+#include "effects.h"
+#include "profile_table.h"
+#include "program_tables.h"
+#include "two_angle_cases.h"
+#include "view.h"
+
+namespace veltra {
+namespace {
+
+using namespace program_test;
+
+const ProgramSpec& Spec() {
+  static const ProgramSpec spec = AnglesOnPlateProgram();
+  return spec;
+}
+
+// Whole runs: the report of the worked sections, or the check that stops
+// the run with RESULTS shown and empty.
+class Veltra8Runs : public testing::TestWithParam<RunCase> {};
+
+TEST_P(Veltra8Runs, Effects) { ExpectRun(Spec(), GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Worked, Veltra8Runs,
+    testing::Values(
+        // Without a plate the centroid lies at the angles' own centroid
+        // height: Zx is 0.
+        RunCase{"TwoAnglesWithoutPlate",
+                {},
+                AsLines({"SECTION1:2L 6", "Y= 1.69cm", "ATOT= 13.82cm^2", "Ix= 46cm^4", "Iy= 85cm^4", "Sxtop= 11cm^3",
+                         "Sxbot= 27cm^3", "Sy= 14cm^3", "rx= 1.82cm", "ry= 2.48cm", "Avx= 7.2cm^2", "Avy= 7.2cm^2",
+                         "Zx= 0cm^3", "Zy= 23cm^3", "J= 1.6cm^4"})},
+        RunCase{"PlateNarrowerThanTheAngles",
+                {{2, "20"}, {3, "100"}, {4, "10"}},
+                AsLines({"SECTION1:2L 6+1PL 10* 1cm AS PL1", "Y= 1.77cm", "ATOT= 23.82cm^2", "Ix= 74cm^4",
+                         "Iy= 229cm^4", "Sxtop= 14cm^3", "Sxbot= 42cm^3", "Sy= 33cm^3", "rx= 1.77cm", "ry= 3.1cm",
+                         "Avx= 15.53cm^2", "Avy= 7.2cm^2", "Zx= 25cm^3", "Zy= 62cm^3", "J= 5cm^4"})},
+        // A plate wider than the two angles raises no warning; its edges,
+        // 15 cm from the axis, bound the section about y (not the legs' 6).
+        RunCase{"PlateWiderThanTheAngles",
+                {{3, "300"}, {4, "10"}},
+                AsLines({"SECTION1:2L 6+1PL 30* 1cm AS PL1", "Y= 1.19cm", "ATOT= 43.82cm^2", "Ix= 93cm^4",
+                         "Iy= 2335cm^4", "Sxtop= 16cm^3", "Sxbot= 78cm^3", "Sy= 156cm^3", "rx= 1.46cm", "ry= 7.3cm",
+                         "Avx= 32.2cm^2", "Avy= 7.2cm^2", "Zx= 41cm^3", "Zy= 248cm^3", "J= 11.6cm^4"})},
+        RunCase{"L100OnAPlateWithinTheLegs",
+                {{1, "L100*100*10"}, {2, "40"}, {3, "160"}, {4, "12"}, {11, "CHORD"}},
+                AsLines({"CHORD:2L 10+1PL 16* 1.2cm AS PL1", "Y= 2.88cm", "ATOT= 57.5cm^2", "Ix= 505cm^4",
+                         "Iy= 1653cm^4", "Sxtop= 61cm^3", "Sxbot= 176cm^3", "Sy= 138cm^3", "rx= 2.96cm", "ry= 5.36cm",
+                         "Avx= 36cm^2", "Avy= 20cm^2", "Zx= 87cm^3", "Zy= 261cm^3", "J= 21.9cm^4"})}),
+    RunCaseName);
+
+// A wide plate without thickness is not there for Sy.
+TEST(Veltra8Run, PlateWithoutThicknessLeavesSy) {
+  const std::vector<std::string> lines = Lines(Spec().run(Texts(Spec(), {{3, "300"}})));
+  ASSERT_GE(lines.size(), 8u);
+  EXPECT_EQ(lines[0], "SECTION1:2L 6");
+  EXPECT_EQ(lines[7], "Sy= 14cm^3");
+}
+
+const std::string kB1Message =
+    "msg[ERRORE BOX]:NOT ACCEPTABLE DATA FOR B1;((B1)) MUST BE GREATER THAN ((E));PLEASE MODIFY ((B1)) THEN RUN "
+    "PROGRAM";
+const std::string kCannot = std::string("msg[ERRORE BOX]:") + kCannotCompute;
+
+// The checks before the computation.
+INSTANTIATE_TEST_SUITE_P(
+    Checks, Veltra8Runs,
+    testing::Values(
+        RunCase{"B1SmallerThanE", {{2, "100"}, {3, "50"}}, {kB1Message, "focus:3", "set:3=100"}},
+        RunCase{"B1JustUnderE", {{2, "100.001"}, {3, "100"}, {4, "10"}}, {kB1Message, "focus:3", "set:3=100.001"}},
+        RunCase{"DesignationNotInTheTable",
+                {{1, "l60*60*6"}, {2, "100"}, {3, "50"}},
+                {"msg[ERRORE BOX]:" + NotInTableMessage("l60*60*6"), "focus:1"}},
+        // The backs of the legs meet the ends of the other angle's legs:
+        // E/2 + b is zero and no plate bounds the section about y.
+        RunCase{"NoWidthAboutY", {{2, "-120"}}, {kCannot}},
+        // The plate's area cancels the angles': no centroid.
+        RunCase{"NoArea", {{2, "-200"}, {3, "-10"}, {4, "138.2"}}, {kCannot}},
+        RunCase{"ThicknessBeyondTheLargestDouble", {{3, "100"}, {4, std::string(400, '9')}}, {kCannot}},
+        // A plate so wide that Iy lies beyond what a listed value can hold.
+        RunCase{"PlateTooWideToList", {{3, "100000000"}, {4, "10"}}, {kCannot}}),
+    RunCaseName);
+
+TEST(Veltra8Run, B1EqualToEOrEmptyPasses) {
+  for (const Edits& edits : {Edits{{2, "100"}, {3, "100"}, {4, "10"}},
+                             Edits{{2, "100.00000000000001"}, {3, "100"}, {4, "10"}}, Edits{{2, "100"}}}) {
+    EXPECT_EQ(Lines(Spec().run(Texts(Spec(), edits))).size(), 15u);
+  }
+}
+
+// The warnings after the report: each in a box titled "Veltra", then its
+// line.
+class Veltra8Warnings : public testing::TestWithParam<RunCase> {};
+
+TEST_P(Veltra8Warnings, FollowTheReport) { ExpectAfterReport(Spec(), GetParam()); }
+
+const std::string kB1Data = "WARNING!! NOT ACCEPTABLE DATA FOR B1";
+const std::string kT1Data = "WARNING!! NOT ACCEPTABLE DATA FOR t1";
+
+INSTANTIATE_TEST_SUITE_P(
+    Plates, Veltra8Warnings,
+    testing::Values(RunCase{"WidthWithoutThickness", {{3, "50"}}, Warned("Veltra", {kT1Data})},
+                    RunCase{"ThicknessWithoutWidth", {{4, "5"}}, Warned("Veltra", {kB1Data})},
+                    RunCase{"NegativeThickness",
+                            {{3, "50"}, {4, "-5"}},
+                            {"msg[Veltra]:" + kT1Data, "line:WARNING!! NOT ACCEPTABLE DATA FOR T1"}},
+                    RunCase{"NegativeWidth", {{2, "-100"}, {3, "-50"}, {4, "5"}}, Warned("Veltra", {kB1Data})},
+                    RunCase{"Slender", {{3, "420"}, {4, "10"}}, Warned("Veltra", {"WARNING!! B1/t1>41"})},
+                    RunCase{"RatioOfExactly41", {{3, "41"}, {4, "1"}}, {}},
+                    // No test of B1 against the angle's width here.
+                    RunCase{"WiderThanTheLegs", {{3, "400"}, {4, "10"}}, {}}),
+    RunCaseName);
+
+// ---- SHOW SHAPE ----
+
+// Each angle two red boxes, the horizontal leg first, the backs of the
+// vertical legs E apart about x = 50, the horizontal legs' undersides at
+// 50 - b/2; the plate in blue under them.
+TEST(Veltra8Shape, AnglesInRedOnTheBluePlate) {
+  const Drawing d = Spec().draw(Texts(Spec(), {{2, "20"}, {3, "100"}, {4, "10"}}));
+  ExpectDisplayList(d, {
+                           Red(43, 47, 49, 47.6),
+                           Red(48.4, 47.6, 49, 53),
+                           Red(51, 47, 57, 47.6),
+                           Red(51, 47.6, 51.6, 53),
+                           Blue(45, 46, 55, 47),
+                       });
+  EXPECT_DOUBLE_EQ(d.extent, 14);
+}
+
+TEST(Veltra8Shape, ViewExtent) {
+  struct Case {
+    const char* name;
+    Edits edits;
+    double extent;
+  };
+  const Case cases[] = {
+      {"start", {}, 12},
+      {"a plate wider than E + 2b", {{2, "20"}, {3, "200"}}, 20},
+      {"L120 with a gap", {{1, "L120*120*12"}, {2, "30"}}, 27},
+      // A plate 20 cm thick reaches down to y = 27: 23 from the centre.
+      {"thick plate", {{3, "60"}, {4, "200"}}, 25},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(Spec().draw(Texts(Spec(), c.edits)).extent, c.extent, 1e-9) << c.name;
+  // The plate of the start texts is a point at y = 47.
+  const Drawing d = Spec().draw(Spec().StartTexts());
+  ASSERT_EQ(d.items.size(), 5u);
+  EXPECT_EQ(d.items[4], (Primitive{Primitive::Kind::Box, kBlue, 50, 47, 50, 47}));
+}
+
+TEST(Veltra8Shape, UnknownDesignationDrawsAnglesOfNoSize) {
+  const Drawing d = Spec().draw(Texts(Spec(), {{1, "L75*75*8"}, {2, "40"}, {3, "80"}, {4, "10"}}));
+  ExpectDisplayList(
+      d, {Red(48, 50, 48, 50), Red(48, 50, 48, 50), Red(52, 50, 52, 50), Red(52, 50, 52, 50), Blue(46, 49, 54, 50)});
+}
+
+// On the shape window x grows to the left: the angle drawn toward -x
+// appears in the right half of the window, its mirror in the left half,
+// and the plate across the middle.
+TEST(Veltra8Shape, LeftwardViewPutsTheFirstAngleOnTheRight) {
+  ASSERT_TRUE(Spec().shape.xGrowsLeft);
+  const Drawing d = Spec().draw(Spec().StartTexts());
+  // The shell's shape window: 392 x 373 pixels; 24 units fill the height.
+  const View view{d.extent, 392, 373, Spec().shape.xGrowsLeft, Spec().shape.yGrowsDown};
+  const std::vector<PixelPrimitive> px = PixelsOf(d, view);
+  ASSERT_EQ(px.size(), 5u);
+  const double unit = 373.0 / 24;
+  // LSHAPE1's horizontal leg, x 44 to 50 and y 47 to 47.6.
+  EXPECT_DOUBLE_EQ(px[0].a.x, 196 + 6 * unit);
+  EXPECT_DOUBLE_EQ(px[0].b.x, 196);
+  EXPECT_NEAR(px[0].a.y, 186.5 + 3 * unit, 1e-4);
+  // LSHAPE2's horizontal leg, x 50 to 56.
+  EXPECT_DOUBLE_EQ(px[2].a.x, 196);
+  EXPECT_DOUBLE_EQ(px[2].b.x, 196 - 6 * unit);
+  for (int i : {0, 1})
+    EXPECT_GE(std::min(px[static_cast<std::size_t>(i)].a.x, px[static_cast<std::size_t>(i)].b.x), 196);
+  for (int i : {2, 3})
+    EXPECT_LE(std::max(px[static_cast<std::size_t>(i)].a.x, px[static_cast<std::size_t>(i)].b.x), 196);
+}
+
+}  // namespace
+}  // namespace veltra
