@@ -10,6 +10,9 @@
   X(Veltra1, TwoIpeProgram)               \
   X(Veltra2, ThreeIpeProgram)             \
   X(Veltra3, HSectionProgram)             \
+  X(Veltra4, TwinInnerPlateProgram)       \
+  X(Veltra5, TwinBasePlateProgram)        \
+  X(Veltra6, OneProfileProgram)           \
   X(Veltra13, CruciformProgram)           \
   X(Veltra12, FourAngleProgram)           \
   X(Veltra9, AnglesFourPlatesProgram)     \

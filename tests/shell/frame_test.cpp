@@ -9,40 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "program_tables.h"
+
 namespace veltra {
 namespace {
 
-struct Item {
-  std::string menu, name, caption, shortcut;
-  bool enabled;
-  Command command;
-};
-
-std::vector<Item> Flatten(const std::vector<MenuSpec>& menus) {
-  std::vector<Item> out;
-  for (const MenuSpec& m : menus)
-    for (const MenuItemSpec& i : m.items) out.push_back({m.name + "|" + m.caption, i.name, i.caption, i.shortcut, i.enabled, i.command});
-  return out;
-}
-
-void ExpectItems(const std::vector<MenuSpec>& menus, const std::vector<Item>& expected) {
-  const std::vector<Item> got = Flatten(menus);
-  ASSERT_EQ(got.size(), expected.size());
-  for (std::size_t k = 0; k < got.size(); ++k) {
-    SCOPED_TRACE(expected[k].name);
-    EXPECT_EQ(got[k].menu, expected[k].menu);
-    EXPECT_EQ(got[k].name, expected[k].name);
-    EXPECT_EQ(got[k].caption, expected[k].caption);
-    EXPECT_EQ(got[k].shortcut, expected[k].shortcut);
-    EXPECT_EQ(got[k].enabled, expected[k].enabled);
-    EXPECT_EQ(got[k].command, expected[k].command);
-  }
-}
+using program_test::ExpectMenus;
 
 // The standard frame: FILE with NEW, RUN, PRINT (never enabled), OPEN, SAVE,
 // SAVEAS and EXIT; HELP with ABOUT.
 TEST(Menus, StandardFrame) {
-  ExpectItems(StandardMenus(), {
+  ExpectMenus(StandardMenus(), {
                                    {"MENFILE|&FILE", "MENNEW", "&NEW", "Ctrl+N", true, Command::New},
                                    {"MENFILE|&FILE", "MENRUN", "&RUN", "F5", true, Command::Run},
                                    {"MENFILE|&FILE", "MENPRINT", "&PRINT", "Ctrl+P", false, Command::Print},
@@ -62,7 +39,7 @@ TEST(Menus, ProgramsOwnListing) {
       {"EDIT", {MenuItemSpec{"MENUNDO", "&UNDO", "Ctrl+Z", false}}},
       {"&HELP", {{Command::About, "&ABOUT", ""}}},
   });
-  ExpectItems(menus, {
+  ExpectMenus(menus, {
                          {"MENFILE|FILE", "MENEXIT", "E&XIT", "Ctrl+E", true, Command::Exit},
                          {"MENFILE|FILE", "MENSAVEAS", "S&AVE AS", "", true, Command::SaveAs},
                          {"MENFILE|FILE", "MENPRINT", "&PRINT", "Ctrl+P", false, Command::Print},

@@ -174,6 +174,11 @@ struct Prim {
 inline Prim Blue(double x1, double y1, double x2, double y2) { return {Primitive::Kind::Box, kBlue, x1, y1, x2, y2}; }
 inline Prim Red(double x1, double y1, double x2, double y2) { return {Primitive::Kind::Box, kRed, x1, y1, x2, y2}; }
 
+// A box given as the drawing primitives take it: w wide, h high, centred at (x, y).
+inline Prim Centred(std::uint32_t colour, double w, double h, double x, double y) {
+  return {Primitive::Kind::Box, colour, x - w / 2, y - h / 2, x + w / 2, y + h / 2};
+}
+
 // Every primitive in order, kind and colour exact, coordinates to 1e-9.
 inline void ExpectDisplayList(const Drawing& d, const std::vector<Prim>& expected) {
   ASSERT_EQ(d.items.size(), expected.size());
@@ -252,16 +257,19 @@ inline void ExpectGroupLabels(const ProgramSpec& spec, int left,
   }
 }
 
-// The frame buttons: SHOW SHAPE at `show`, then RUN, NEW, EXIT and ABOUT
-// (975 x 375 twips) in one row at `top` with the given lefts.
-inline void ExpectFrameButtons(const ProgramSpec& spec, const Rect& show, int top, const std::vector<int>& lefts) {
+// The frame buttons: SHOW SHAPE at `show`, then RUN, NEW, EXIT (captioned
+// `exitCaption`) and ABOUT (975 x 375 twips) in one row at `top` with the
+// given lefts.
+inline void ExpectFrameButtons(const ProgramSpec& spec, const Rect& show, int top, const std::vector<int>& lefts,
+                               const std::string& exitCaption = "EXIT") {
   struct Expected {
     std::string name, caption;
     Rect rect;
   };
   std::vector<Expected> expected = {{"show", "SHOW SHAPE", show}};
   const char* names[] = {"RUN", "NEW", "EXIT", "ABOUT"};
-  for (std::size_t i = 0; i < lefts.size() && i < 4; ++i) expected.push_back({names[i], names[i], {lefts[i], top, 975, 375}});
+  for (std::size_t i = 0; i < lefts.size() && i < 4; ++i)
+    expected.push_back({names[i], i == 2 ? exitCaption : names[i], {lefts[i], top, 975, 375}});
   for (const Expected& e : expected) {
     SCOPED_TRACE(e.name);
     bool found = false;
@@ -275,6 +283,57 @@ inline void ExpectFrameButtons(const ProgramSpec& spec, const Rect& show, int to
       EXPECT_EQ(b.rect.h, e.rect.h);
     }
     EXPECT_TRUE(found);
+  }
+}
+
+// One menu entry as a program's menus list it: "NAME|caption" of its menu,
+// then its own name, caption, shortcut, state and command.
+struct MenuRow {
+  std::string menu, name, caption, shortcut;
+  bool enabled;
+  Command command;
+};
+
+// The menus' entries, in order, are exactly the rows.
+inline void ExpectMenus(const std::vector<MenuSpec>& menus, const std::vector<MenuRow>& expected) {
+  std::vector<MenuRow> got;
+  for (const MenuSpec& m : menus)
+    for (const MenuItemSpec& i : m.items)
+      got.push_back({m.name + "|" + m.caption, i.name, i.caption, i.shortcut, i.enabled, i.command});
+  ASSERT_EQ(got.size(), expected.size());
+  for (std::size_t k = 0; k < got.size(); ++k) {
+    SCOPED_TRACE(expected[k].name);
+    EXPECT_EQ(got[k].menu, expected[k].menu);
+    EXPECT_EQ(got[k].name, expected[k].name);
+    EXPECT_EQ(got[k].caption, expected[k].caption);
+    EXPECT_EQ(got[k].shortcut, expected[k].shortcut);
+    EXPECT_EQ(got[k].enabled, expected[k].enabled);
+    EXPECT_EQ(got[k].command, expected[k].command);
+  }
+}
+
+// Every control of Form1 (boxes, labels, buttons, the picker's select
+// buttons and RESULTS) lies inside the client area, and none on another.
+inline void ExpectControlsInsideAndApart(const ProgramSpec& spec) {
+  std::vector<std::pair<std::string, Rect>> rects;
+  for (const TextBoxSpec& b : spec.boxes) rects.push_back({"Text" + std::to_string(b.number), b.rect});
+  for (const LabelSpec& l : spec.labels) rects.push_back({l.caption, l.rect});
+  for (const ButtonSpec& b : spec.buttons) rects.push_back({b.name, b.rect});
+  if (spec.picker)
+    for (const PickerButtonSpec& b : spec.picker->buttons) rects.push_back({b.name, b.rect});
+  rects.push_back({"RESULTS", spec.results});
+  for (std::size_t i = 0; i < rects.size(); ++i) {
+    const Rect& a = rects[i].second;
+    SCOPED_TRACE(rects[i].first);
+    EXPECT_GE(a.x, 0);
+    EXPECT_GE(a.y, 0);
+    EXPECT_LE(a.x + a.w, spec.window.w);
+    EXPECT_LE(a.y + a.h, spec.window.h);
+    for (std::size_t j = i + 1; j < rects.size(); ++j) {
+      const Rect& b = rects[j].second;
+      EXPECT_TRUE(a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y)
+          << rects[i].first << " and " << rects[j].first;
+    }
   }
 }
 

@@ -18,6 +18,8 @@ constexpr ProfileRow kIpeRows[] = {
 
 }  // namespace
 
-ProfileTable IpeRows() { return std::span<const ProfileRow>(kIpeRows); }
+std::span<const ProfileRow> IpeRowSpan() { return kIpeRows; }
+
+ProfileTable IpeRows() { return IpeRowSpan(); }
 
 }  // namespace veltra

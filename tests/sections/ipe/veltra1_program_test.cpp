@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ipe_table.h"
+#include "program_tables.h"
 #include "two_ipe.h"
 
 namespace veltra {
@@ -156,26 +157,7 @@ TEST(TwoIpeProgram, PickerFillsAndViewsTheDesignationBox) {
 // Every control stands inside the window, and no two overlap.
 TEST(TwoIpeProgram, ControlsFitTheWindow) {
   ProgramSpec s = TwoIpeProgram();
-  std::vector<std::pair<std::string, Rect>> rects;
-  for (const TextBoxSpec& b : s.boxes) rects.push_back({"Text" + std::to_string(b.number), b.rect});
-  for (const LabelSpec& l : s.labels) rects.push_back({l.caption, l.rect});
-  for (const ButtonSpec& b : s.buttons) rects.push_back({b.name, b.rect});
-  for (const PickerButtonSpec& b : s.picker->buttons) rects.push_back({b.name, b.rect});
-  rects.push_back({"RESULTS", s.results});
-  for (const auto& [name, r] : rects) {
-    SCOPED_TRACE(name);
-    EXPECT_GE(r.x, 0);
-    EXPECT_GE(r.y, 0);
-    EXPECT_LE(r.x + r.w, s.window.w);
-    EXPECT_LE(r.y + r.h, s.window.h);
-  }
-  for (std::size_t i = 0; i < rects.size(); ++i)
-    for (std::size_t j = i + 1; j < rects.size(); ++j) {
-      const Rect& a = rects[i].second;
-      const Rect& b = rects[j].second;
-      bool apart = a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
-      EXPECT_TRUE(apart) << rects[i].first << " and " << rects[j].first;
-    }
+  program_test::ExpectControlsInsideAndApart(s);
   // The sketch stays in the upper left part, clear of the controls.
   int right = s.sketch.origin.x + s.sketch.width * 15, bottom = s.sketch.origin.y + s.sketch.height * 15;
   EXPECT_LE(right, 6240);
