@@ -115,6 +115,10 @@ double FarthestFibre(double divisor, std::initializer_list<FibreFace> faces) {
   return farthest;
 }
 
-std::string LimitText(double limit) { return NumberText(std::nearbyint(limit * 1e6) / 1e6); }
+std::string LimitText(double limit) {
+  // A limit too large to scale by 10^6 has no decimals left to round.
+  const double scaled = limit * 1e6;
+  return NumberText(std::isfinite(scaled) ? std::nearbyint(scaled) / 1e6 : limit);
+}
 
 }  // namespace veltra

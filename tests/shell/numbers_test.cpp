@@ -130,6 +130,10 @@ TEST(LimitText, RoundsTheLimitToSixDecimals) {
   EXPECT_EQ(LimitText(1995 / std::sqrt(2400.0)), " 40.722767");
   EXPECT_EQ(LimitText(41), " 41");
   EXPECT_EQ(LimitText(12.3 / 0.3), " 41");
+  // Beyond the range where six decimals can be scaled out, the limit is
+  // written as it stands, not as the zero of an overflowed scaling.
+  EXPECT_EQ(LimitText(1e303), NumberText(1e303));
+  EXPECT_EQ(LimitText(-2.5e305), NumberText(-2.5e305));
 }
 
 }  // namespace

@@ -182,6 +182,14 @@ TEST(FourAngleRun, CorrectionsPassTheirOwnCheck) {
   }
 }
 
+// A width too large for its six decimals to be scaled out is written back
+// whole: the least acceptable B1 for X = 10^303 mm is that size itself.
+TEST(FourAngleRun, CorrectionOfAHugeSizeIsWrittenWhole) {
+  const std::string huge = "1" + std::string(303, '0');
+  EXPECT_EQ(RunWith({{3, huge}, {5, "100"}, {6, "10"}}),
+            Concat({"show", "clear"}, {kB1, "focus:5", "set:5= " + huge, "beep"}));
+}
+
 TEST(FourAngleRun, PlateEqualToTheGapOrWiderPasses) {
   // The gap between the legs of L60s 200 mm apart is 80 mm.
   EXPECT_EQ(Lines(Spec().run(Texts(Spec(), {{3, "200"}, {5, "80"}, {6, "10"}}))).size(), 13u);
