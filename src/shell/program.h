@@ -152,6 +152,14 @@ struct ShapeWindowSpec {
   bool yGrowsDown = false;                      // else y grows upward
 };
 
+// The About box's two labels, lblTitle and lblVersion: their top left
+// corners in twips and their width (0: each sized to its text).
+struct AboutSpec {
+  Point title{3600, 1440};
+  Point version{3600, 1800};
+  int labelWidth = 0;
+};
+
 struct ProgramSpec {
   std::string title;         // application title: Veltra11
   std::string caption;       // Form1's caption
@@ -170,6 +178,7 @@ struct ProgramSpec {
   std::optional<Point> form3Position;
   std::optional<PickerSpec> picker;
   ShapeWindowSpec shape;
+  AboutSpec about;
 
   Effects (*run)(const Boxes&) = nullptr;
   Drawing (*draw)(const Boxes&) = nullptr;

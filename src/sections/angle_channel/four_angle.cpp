@@ -242,6 +242,9 @@ ProgramSpec FourAngleProgram() {
   s.newSection.values = {{kName, "SECTION1"}, {kDesignation, "L60*60*6"}, {kX, "120"}, {kY, "120"},
                          {kB1, ""},           {kT1, ""},                  {kB2, ""},   {kT2, ""}};
 
+  // Its About box names the program higher up and further left.
+  s.about = {{1080, 240}, {1050, 780}, 3885};
+
   s.sketch = FourAngleSketch();
   s.picker = AnglePicker(kDesignation, {6720, 600, 2415, 375}, AngleView::Legs);
   s.run = FourAngleRun;

@@ -2,12 +2,13 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <utility>
 
 #include "layout.h"
 
 namespace veltra {
 
-AboutBox::AboutBox(const QString& title)
+AboutBox::AboutBox(const QString& title, const AboutSpec& layout)
     : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
   setObjectName("frmAbout");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -20,10 +21,11 @@ AboutBox::AboutBox(const QString& title)
   version->setObjectName("lblVersion");
   auto* name = new QLabel(title, this);
   name->setObjectName("lblTitle");
-  name->move(Px(3600), Px(1440));
-  name->adjustSize();
-  version->move(Px(3600), Px(1800));
-  version->adjustSize();
+  for (auto [label, at] : {std::pair{name, layout.title}, std::pair{version, layout.version}}) {
+    label->move(Px(at.x), Px(at.y));
+    label->adjustSize();
+    if (layout.labelWidth > 0) label->resize(Px(layout.labelWidth), label->height());
+  }
   auto* ok = new QPushButton("OK", this);
   ok->setObjectName("cmdOK");
   Place(ok, {4245, 3120, 1260, 345}, "OK");

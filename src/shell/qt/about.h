@@ -3,12 +3,14 @@
 
 #include <QDialog>
 
+#include "program.h"
+
 namespace veltra {
 
 class AboutBox : public QDialog {
   Q_OBJECT
  public:
-  explicit AboutBox(const QString& title);
+  AboutBox(const QString& title, const AboutSpec& layout);
 };
 
 }  // namespace veltra

@@ -25,7 +25,7 @@ struct Application::Impl {
   QPointer<AboutBox> about;
 
   void LoadAbout() {
-    about = new AboutBox(Q(spec.title));
+    about = new AboutBox(Q(spec.title), spec.about);
     KeepAbove(about, form1.get());
   }
   void ShowAbout() {

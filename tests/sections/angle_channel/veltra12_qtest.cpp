@@ -3,8 +3,11 @@
 // and correction, NEW, the focus ring, save and reopen, SHOW SHAPE, and
 // renders of each window.
 #include <QComboBox>
+#include <QLabel>
 #include <QtTest>
 
+#include "about.h"
+#include "application.h"
 #include "four_angle.h"
 #include "program_window.h"
 #include "render.h"
@@ -271,6 +274,26 @@ class Veltra12Windows : public QObject, ProgramWindow {
     // Now the plate is held against the legs of the L70s.
     QCOMPARE(prompter->asked[1].text, QString("ERRORE!!NOT ACCEPTABLE DATA FOR B1;"));
     QCOMPARE(box(5)->text(), QString(" 60"));
+  }
+
+  // This program's About box sets its two labels higher and further left
+  // than the other programs', each 3885 twips wide.
+  void aboutBoxLabelsStandTopLeft() {
+    button(&form1(), "ABOUT")->click();
+    AboutBox* about = app->about();
+    QVERIFY(about && about->isVisible());
+    QCOMPARE(about->windowTitle(), QString("About Veltra12"));
+    auto* title = about->findChild<QLabel*>("lblTitle");
+    auto* version = about->findChild<QLabel*>("lblVersion");
+    QVERIFY(title && version);
+    QCOMPARE(title->text(), QString("Veltra12"));
+    QCOMPARE(version->text(), QString("Version 1.0.0"));
+    QCOMPARE(title->pos(), QPoint(1080 / 15, 240 / 15));
+    QCOMPARE(version->pos(), QPoint(1050 / 15, 780 / 15));
+    QCOMPARE(title->width(), 3885 / 15);
+    QCOMPARE(version->width(), 3885 / 15);
+    SaveRender(about, "veltra12_about");
+    about->close();
   }
 
   void showShapeDrawsTheSection() {
