@@ -26,8 +26,10 @@ Effects Veltra8Run(const Boxes& boxes) {
 
   const double ATOT = 2 * A + B1 * t1;
   const double Y = (B1 * pow(t1, 2) / 2 + 2 * A * (e + t1)) / ATOT;
-  const double Ix = 2 * IxL + B1 * pow(t1, 3) / 12 + B1 * t1 * pow(Y - t1 / 2, 2) + 2 * A * pow(Y - e - t1, 2);
-  const double Iy = 2 * IyL + t1 * pow(B1, 3) / 12 + 2 * A * pow(E / 2 + e, 2);
+  // 1/12, 5/6 and 1/3 are quotients multiplied into the plate's terms.
+  const double Ix =
+      2 * IxL + (1.0 / 12) * B1 * pow(t1, 3) + B1 * t1 * pow(Y - t1 / 2, 2) + 2 * A * pow(Y - e - t1, 2);
+  const double Iy = 2 * IyL + (1.0 / 12) * t1 * pow(B1, 3) + 2 * A * pow(E / 2 + e, 2);
   // About y the section reaches to the angles' leg ends, or to the plate's
   // edge where the plate is wider.
   const double Sy = Iy / FarthestFibre(E / 2 + b14, {PlateFace(std::fabs(B1) / 2, B1, t1)});
@@ -49,7 +51,7 @@ Effects Veltra8Run(const Boxes& boxes) {
       {"Avy=", 2 * AvyL, 2, "cm^2"},
       {"Zx=", Zx, 0, "cm^3"},
       {"Zy=", 0.25 * pow(B1, 2) * t1 + 2 * A * (E / 2 + e), 0, "cm^3"},
-      {"J=", 2 * JL + B1 * pow(t1, 3) / 3, 1, "cm^4"},
+      {"J=", 2 * JL + (1.0 / 3) * B1 * pow(t1, 3), 1, "cm^4"},
   };
   if (!run.Computable(kErrorStyle, properties)) return run.Take();
 

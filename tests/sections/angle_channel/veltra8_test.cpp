@@ -54,7 +54,15 @@ INSTANTIATE_TEST_SUITE_P(
                 {{1, "L100*100*10"}, {2, "40"}, {3, "160"}, {4, "12"}, {11, "CHORD"}},
                 AsLines({"CHORD:2L 10+1PL 16* 1.2cm AS PL1", "Y= 2.88cm", "ATOT= 57.5cm^2", "Ix= 505cm^4",
                          "Iy= 1653cm^4", "Sxtop= 61cm^3", "Sxbot= 176cm^3", "Sy= 138cm^3", "rx= 2.96cm", "ry= 5.36cm",
-                         "Avx= 36cm^2", "Avy= 20cm^2", "Zx= 87cm^3", "Zy= 261cm^3", "J= 21.9cm^4"})}),
+                         "Avx= 36cm^2", "Avy= 20cm^2", "Zx= 87cm^3", "Zy= 261cm^3", "J= 21.9cm^4"})},
+        // The plate's 1/12 and 1/3 are quotients multiplied into its terms:
+        // (1/3)·7·1.8^3 puts J exactly on 16.65, which rounds to even (with
+        // a division by 3 it would land a hair above and list 16.7).
+        RunCase{"JOnAHalfRoundsToEven",
+                {{1, "L70*70*7"}, {3, "70"}, {4, "18"}},
+                AsLines({"SECTION1:2L 7+1PL 7* 1.8cm AS PL1", "Y= 2.62cm", "ATOT= 31.39cm^2", "Ix= 150cm^4",
+                         "Iy= 209cm^4", "Sxtop= 24cm^3", "Sxbot= 57cm^3", "Sy= 30cm^3", "rx= 2.19cm", "ry= 2.58cm",
+                         "Avx= 20.3cm^2", "Avy= 9.8cm^2", "Zx= 43cm^3", "Zy= 59cm^3", "J= 16.6cm^4"})}),
     RunCaseName);
 
 // A wide plate without thickness is not there for Sy.
