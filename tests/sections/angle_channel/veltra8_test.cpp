@@ -123,6 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RunCase{"NegativeWidth", {{2, "-100"}, {3, "-50"}, {4, "5"}}, Warned("Veltra", {kB1Data})},
                     RunCase{"Slender", {{3, "420"}, {4, "10"}}, Warned("Veltra", {"WARNING!! B1/t1>41"})},
                     RunCase{"RatioOfExactly41", {{3, "41"}, {4, "1"}}, {}},
+                    // 28.7 mm over 0.7 mm is a hair above 41 in doubles: 41 all the same.
+                    RunCase{"RatioOf41AHairAboveInDoubles", {{3, "28.7"}, {4, "0.7"}}, {}},
                     // No test of B1 against the angle's width here.
                     RunCase{"WiderThanTheLegs", {{3, "400"}, {4, "10"}}, {}}),
     RunCaseName);

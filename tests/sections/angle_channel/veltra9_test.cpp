@@ -142,6 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"Slender", {{3, "42"}, {4, "1"}}, Warned("Veltra", {"WARNING!! B1/t1>41"})},
         // 4.1 / 0.1 is 41 but for rounding: no warning. Nor for B1 equal to b.
         RunCase{"RatioOfExactly41", {{3, "41"}, {4, "1"}}, {}},
+        // 28.7 mm over 0.7 mm is a hair above 41 in doubles: 41 all the same.
+        RunCase{"RatioOf41AHairAboveInDoubles", {{3, "28.7"}, {4, "0.7"}}, {}},
         RunCase{"AsWideAsTheLeg", {{3, "60.0000000000001"}, {4, "10"}}, {}},
         RunCase{"SlenderAndWiderThanTheLeg",
                 {{3, "82"}, {4, "1"}},
