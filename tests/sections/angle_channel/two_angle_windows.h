@@ -122,8 +122,11 @@ class TwoAngleWindows : public ProgramWindow {
     action("MENSAVE")->trigger();
     QVERIFY(!app->form3().isVisible());
     QVERIFY(ReadFile(file).contains("\r\n120\r\n"));
+    const QStringList listed = Items(results());
     button(&form1(), "NEW")->click();  // answered No
     QCOMPARE(box(3)->text(), QString("120"));
+    QVERIFY(results()->isVisible());
+    QCOMPARE(Items(results()), listed);
     QVERIFY(!saveFlag());
     action("MENSAVE")->trigger();
     QCOMPARE(app->form3().windowTitle(), QString("SAVE AS..."));
