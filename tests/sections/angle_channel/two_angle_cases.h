@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -38,6 +39,17 @@ inline void ExpectAfterReport(const ProgramSpec& spec, const RunCase& c) {
   auto last = std::find_if(got.begin(), got.end(), [](const std::string& e) { return e.rfind("line:J=", 0) == 0; });
   ASSERT_NE(last, got.end()) << "no J= line";
   EXPECT_EQ(std::vector<std::string>(last + 1, got.end()), c.effects);
+}
+
+// The description line (the run's first listed line) for each set of
+// edits.
+struct DescriptionCase {
+  Edits edits;
+  std::string description;
+};
+
+inline void ExpectDescriptions(const ProgramSpec& spec, std::initializer_list<DescriptionCase> cases) {
+  for (const DescriptionCase& c : cases) EXPECT_EQ(Lines(spec.run(Texts(spec, c.edits))).at(0), c.description);
 }
 
 }  // namespace veltra::program_test

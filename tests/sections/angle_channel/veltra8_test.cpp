@@ -132,16 +132,11 @@ INSTANTIATE_TEST_SUITE_P(
 // The plate's part of the description needs a thickness: a width alone
 // leaves it out, a thickness alone lists a width of 0.
 TEST(Veltra8Run, DescriptionOfThePlate) {
-  struct Case {
-    Edits edits;
-    std::string description;
-  };
-  const Case cases[] = {
-      {{{3, "50"}}, "SECTION1:2L 6"},
-      {{{4, "5"}}, "SECTION1:2L 6+1PL 0* 0.5cm AS PL1"},
-      {{{2, "-100"}, {3, "-50"}, {4, "5"}}, "SECTION1:2L 6+1PL-5* 0.5cm AS PL1"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(Lines(Spec().run(Texts(Spec(), c.edits))).at(0), c.description);
+  ExpectDescriptions(Spec(), {
+                                 {{{3, "50"}}, "SECTION1:2L 6"},
+                                 {{{4, "5"}}, "SECTION1:2L 6+1PL 0* 0.5cm AS PL1"},
+                                 {{{2, "-100"}, {3, "-50"}, {4, "5"}}, "SECTION1:2L 6+1PL-5* 0.5cm AS PL1"},
+                             });
 }
 
 // ---- SHOW SHAPE ----

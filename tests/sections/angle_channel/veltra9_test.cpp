@@ -153,19 +153,14 @@ INSTANTIATE_TEST_SUITE_P(
 // The plates' part of the description needs a thickness; their sizes are
 // listed in cm as read.
 TEST(Veltra9Run, DescriptionOfThePlates) {
-  struct Case {
-    Edits edits;
-    std::string description;
-  };
-  const Case cases[] = {
+  ExpectDescriptions(Spec(), {
       {{{3, "50"}}, "SECTION1:2L 6"},
       {{{4, "5"}}, "SECTION1:2L 6+4PL 0* 0.5cm AS PL1"},
       {{{3, "50"}, {4, "-5"}}, "SECTION1:2L 6+4PL 5*-0.5cm AS PL1"},
       {{{2, "-100"}, {3, "-50"}, {4, "5"}}, "SECTION1:2L 6+4PL-5* 0.5cm AS PL1"},
       {{{3, "60.0000000000001"}, {4, "10"}}, "SECTION1:2L 6+4PL 6.00000000000001* 1cm AS PL1"},
       {{{1, "L80*80*8"}, {3, "8 0"}, {4, "10"}, {11, ""}}, ":2L 8+4PL 0.8* 1cm AS PL1"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(Lines(Spec().run(Texts(Spec(), c.edits))).at(0), c.description);
+  });
 }
 
 // ---- SHOW SHAPE ----
