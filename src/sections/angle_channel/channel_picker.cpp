@@ -8,7 +8,7 @@ namespace veltra {
 PickerSpec ChannelPicker() {
   PickerSpec p;
   p.caption = "SELECT UNP-SEC";
-  // Two columns of five, 360 twips apart.
+  // Two columns of five, the rows 360 twips apart from 240 down.
   static constexpr OptionColumn kColumns[] = {{360, 5}, {2040, 5}};
   p.options = OptionsInColumns(ChannelRows(), kColumns, 240, 360);
   p.initial = 1;  // UNP80

@@ -5,8 +5,9 @@ namespace veltra {
 namespace {
 
 // A, Ix, Sx, rx, Iy, Sy, ry, J, Avx, Avy, Zx, Zy, H, bf, tf, tw; then Ey.
-// Zx and Zy are the plastic moduli of sharp-cornered parallel flanges; Avx
-// is 5/6 of the two flanges and Avy the web's H·tw.
+// Zx and Zy are the plastic moduli: those of sharp-cornered parallel flanges
+// to within half a percent, but for the Zx of UNP80 to UNP120, about 2%
+// above them. Avx is 5/6 of the two flanges and Avy the web's H·tw.
 constexpr ProfileRow kChannelRows[] = {
     {"UNP60", {6.46, 31.6, 10.5, 2.21, 4.51, 2.16, 0.84, 0.696, 3.0, 3.6, 13.18, 4.51, 6, 3, 0.6, 0.6}, 0.91},
     {"UNP80", {11, 106, 26.5, 3.1, 19.4, 6.36, 1.33, 1.997, 6, 4.8, 32.81, 13.35, 8, 4.5, 0.8, 0.6}, 1.45},

@@ -77,7 +77,7 @@ Drawing OneProfileShape(const Boxes& boxes) {
 // its top flange, BPL under its bottom flange and WPL on the left face of
 // its web, the neutral axis and Y from the underside of BPL.
 Sketch OneProfileSketch() {
-  SketchBuilder s({0, 0}, 400, 226);
+  SketchBuilder s({0, 0}, 385, 259);
   s.Colours(kMagenta, kWhite);
   const double x = 190, mid = 108, depth = 150, top = mid - depth / 2, bottom = mid + depth / 2;
   s.Profile(x, mid, depth, 96, 9, 6, true);

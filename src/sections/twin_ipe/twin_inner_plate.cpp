@@ -125,7 +125,7 @@ Drawing InnerPlateShape(const Boxes& boxes) {
 // on the top flanges, BPL1 between the webs, a BPL2 and a WPL beside the
 // left web, D between the web centre lines, the neutral axis and Y.
 Sketch InnerPlateSketch() {
-  SketchBuilder s = TwoProfileSketch(420, 204);
+  SketchBuilder s = TwoProfileSketch(474, 240);
   const double mid = 96, bottom = 156;
   s.Plate(155, bottom - 14, 265, bottom - 8);    // BPL1
   s.Plate(112, bottom - 14, 147.5, bottom - 8);  // BPL2

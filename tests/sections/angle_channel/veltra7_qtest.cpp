@@ -175,12 +175,15 @@ class Veltra7Windows : public QObject, ProgramWindow {
     // The drawing still draws channels of no size.
     button(&form1(), "show")->click();
     QCOMPARE(app->form4().drawing().items.size(), size_t(10));
-    // The picker mends it.
+    // The picker mends it, and SAVE rewrites the opened file in place.
     OpenPicker();
     button(dialog(), "OKButton")->click();
     button(&form1(), "RUN")->click();
     QCOMPARE(results()->count(), 13);
     QCOMPARE(results()->item(0)->text(), QString("BEAM:2UNP 8"));
+    action("MENSAVE")->trigger();
+    QVERIFY(!app->form3().isVisible());
+    QCOMPARE(ReadFile("A.VLT7"), QByteArray("UNP80\r\n0\r\n\r\n\r\n\r\n\r\nBEAM\r\n"));
   }
 
   void saveAndReopen() {
@@ -199,20 +202,27 @@ class Veltra7Windows : public QObject, ProgramWindow {
     button(&form1(), "RUN")->click();
     const QStringList report = Items(results());
 
-    // NEW answered Yes, then open: the same boxes and report; the picker's
-    // option stays where it was.
+    // NEW answered Yes and another channel picked, then open: the same
+    // boxes and report; the picker's option stays on the channel picked
+    // last, and its OK writes that one over the opened designation.
     prompter->answers.push_back(Answer::Yes);
     button(&form1(), "NEW")->click();
     QVERIFY(!saveFlag());
     QCOMPARE(box(1)->text(), QString("UNP80"));
+    OpenPicker();
+    option(0)->click();
+    button(dialog(), "OKButton")->click();
+    QCOMPARE(box(1)->text(), QString("UNP60"));
     FileDialog("MENOPEN", "PAIR.VLT7");
     QCOMPARE(box(1)->text(), QString("UNP160"));
     QCOMPARE(box(11)->text(), QString("PAIR 1"));
     QCOMPARE(Items(results()), report);
     QVERIFY(saveFlag());
     OpenPicker();
-    QVERIFY(option(5)->isChecked());
-    button(dialog(), "CancelButton")->click();
+    QVERIFY(option(0)->isChecked());
+    QVERIFY(!option(5)->isChecked());
+    button(dialog(), "OKButton")->click();
+    QCOMPARE(box(1)->text(), QString("UNP60"));
   }
 
   void newAnsweredNoClearsOnlyTheFlag() {

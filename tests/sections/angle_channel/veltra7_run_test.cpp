@@ -36,6 +36,12 @@ TEST(TwoChannelRun, WorkedReports) {
        {"SECTION1:2UNP 8+2PL 10* 1cm AS HPL+2PL 8* 1cm AS VPL", "ATOT= 58cm^2", "Ix= 704cm^4", "Iy= 1144cm^4",
         "Sx= 141cm^3", "Sy= 176cm^3", "rx= 3.48cm", "ry= 4.44cm", "Avx= 28.67cm^2", "Avy= 22.93cm^2", "Zx= 188cm^3",
         "Zy= 235cm^3", "J= 1393.9cm^4"}},
+      // No plates with the channels 50 mm apart: J is still that of the
+      // closed box, now over the gap.
+      {"ChannelsApart",
+       {{2, "50"}},
+       {"SECTION1:2UNP 8", "ATOT= 22cm^2", "Ix= 212cm^4", "Iy= 716cm^4", "Sx= 53cm^3", "Sy= 102cm^3", "rx= 3.1cm",
+        "ry= 5.71cm", "Avx= 12cm^2", "Avy= 9.6cm^2", "Zx= 66cm^3", "Zy= 122cm^3", "J= 813.7cm^4"}},
       // The mended rows: UNP240's own Zx, UNP60's Avx of its flanges.
       {"Unp240",
        {{1, "UNP240"}, {11, "PAIR"}},
@@ -50,6 +56,21 @@ TEST(TwoChannelRun, WorkedReports) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(RunWith(c.edits), Concat({"show", "clear"}, AsLines(c.lines)));
+  }
+}
+
+// A plate with a width but no thickness adds nothing to any value: the
+// property lines are those of the channels alone.
+TEST(TwoChannelRun, PlateWithoutThicknessAddsNothing) {
+  ProgramSpec spec = TwoChannelProgram();
+  const std::vector<std::string> alone = Lines(spec.run(Texts(spec, {{2, "20"}})));
+  ASSERT_EQ(alone.size(), 13u);
+  const Edits cases[] = {{{3, "100"}}, {{5, "100"}}, {{3, "100"}, {5, "300"}}};
+  for (const Edits& edits : cases) {
+    std::vector<std::string> lines = Lines(spec.run(Texts(spec, With({{2, "20"}}, edits))));
+    SCOPED_TRACE(lines.empty() ? "" : lines[0]);
+    ASSERT_GE(lines.size(), alone.size());
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 13), alone);
   }
 }
 
