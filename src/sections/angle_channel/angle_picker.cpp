@@ -39,7 +39,6 @@ PickerSpec AnglePicker(int target, Rect selectButton, AngleView view) {
   PickerSpec p;
   p.caption = "SELECT L-SEC";
   p.optionWidth = 1575;
-  p.optionWidth = 1575;
   // Options 0 to 2 down the left column, 3 to 5 down the right one, 480
   // twips apart. Each shows the designation it yields.
   static constexpr OptionColumn kColumns[] = {{360, 3}, {2160, 3}};
