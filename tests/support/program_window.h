@@ -91,17 +91,18 @@ class ProgramWindow {
     QVERIFY(!form1().isEnabled());
   }
 
-  // Keys of the focus ring: each step's key pressed in box `from` leaves
-  // the focus in box `to`.
+  // Keys of the focus ring: each step's key (with its modifiers) pressed in
+  // box `from` leaves the focus in box `to`.
   struct FocusStep {
     int from;
     int key;
     int to;
+    Qt::KeyboardModifiers mods = Qt::NoModifier;
   };
   void ExpectFocusSteps(const std::vector<FocusStep>& steps) {
     for (const FocusStep& s : steps) {
       box(s.from)->setFocus();
-      QTest::keyClick(box(s.from), static_cast<Qt::Key>(s.key));
+      QTest::keyClick(box(s.from), static_cast<Qt::Key>(s.key), s.mods);
       QVERIFY2(box(s.to)->hasFocus(), qPrintable(QString("from Text%1 key %2").arg(s.from).arg(s.key)));
     }
   }

@@ -200,21 +200,11 @@ class Veltra12Windows : public QObject, ProgramWindow {
 
   void focusRingIncludesTheLockedBox() {
     ActivateForm1();
-    struct Step {
-      int from;
-      int key;
-      int to;
-    };
-    const Step steps[] = {
+    ExpectFocusSteps({
         {1, Qt::Key_Up, 8},     {8, Qt::Key_Return, 1}, {8, Qt::Key_Down, 1}, {1, Qt::Key_Return, 2},
         {2, Qt::Key_Return, 3}, {2, Qt::Key_Up, 1},     {3, Qt::Key_Up, 2},   {4, Qt::Key_Down, 5},
         {6, Qt::Key_Enter, 7},  {7, Qt::Key_Up, 6},
-    };
-    for (const Step& s : steps) {
-      box(s.from)->setFocus();
-      QTest::keyClick(box(s.from), static_cast<Qt::Key>(s.key));
-      QVERIFY2(box(s.to)->hasFocus(), qPrintable(QString("from Text%1 key %2").arg(s.from).arg(s.key)));
-    }
+    });
     box(2)->setFocus();
     QTest::keyClicks(box(2), "X");
     QCOMPARE(box(2)->text(), QString("L60*60*6"));

@@ -247,21 +247,11 @@ class Veltra7Windows : public QObject, ProgramWindow {
 
   void focusRingLeavesOutTheDesignation() {
     ActivateForm1();
-    struct Step {
-      int from;
-      int key;
-      int to;
-    };
-    const Step steps[] = {
+    ExpectFocusSteps({
         {11, Qt::Key_Return, 2}, {2, Qt::Key_Down, 3}, {3, Qt::Key_Return, 4}, {4, Qt::Key_Down, 5},
         {5, Qt::Key_Return, 6},  {6, Qt::Key_Return, 11}, {6, Qt::Key_Down, 11}, {11, Qt::Key_Up, 6},
         {2, Qt::Key_Up, 11},     {5, Qt::Key_A, 5},
-    };
-    for (const Step& s : steps) {
-      box(s.from)->setFocus();
-      QTest::keyClick(box(s.from), static_cast<Qt::Key>(s.key));
-      QVERIFY2(box(s.to)->hasFocus(), qPrintable(QString("from Text%1 key %2").arg(s.from).arg(s.key)));
-    }
+    });
     // The locked box takes no typing and passes no focus on.
     box(1)->setFocus();
     QTest::keyClicks(box(1), "X");

@@ -184,20 +184,10 @@ class Veltra1Windows : public QObject, ProgramWindow {
 
   void focusRingIncludesTheLockedBox() {
     ActivateForm1();
-    struct Step {
-      int from;
-      int key;
-      int to;
-    };
-    const Step steps[] = {
+    ExpectFocusSteps({
         {11, Qt::Key_Up, 10}, {10, Qt::Key_Return, 11}, {10, Qt::Key_Down, 11},
         {11, Qt::Key_Return, 1}, {1, Qt::Key_Return, 2}, {2, Qt::Key_Up, 1}, {1, Qt::Key_Up, 11},
-    };
-    for (const Step& s : steps) {
-      box(s.from)->setFocus();
-      QTest::keyClick(box(s.from), static_cast<Qt::Key>(s.key));
-      QVERIFY2(box(s.to)->hasFocus(), qPrintable(QString("from Text%1 key %2").arg(s.from).arg(s.key)));
-    }
+    });
     // The locked box takes no typing.
     box(1)->setFocus();
     QTest::keyClicks(box(1), "X");

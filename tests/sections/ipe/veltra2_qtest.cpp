@@ -156,19 +156,13 @@ class Veltra2Windows : public QObject, ProgramWindow {
 
   void focusRingRunsThroughAllThirteenBoxes() {
     ActivateForm1();
-    struct Step {
-      int from, key, to;
-    };
-    const Step steps[] = {{13, Qt::Key_Return, 1}, {1, Qt::Key_Up, 13}, {2, Qt::Key_Down, 3},
-                          {1, Qt::Key_Enter, 2},   {7, Qt::Key_Up, 6},  {10, Qt::Key_Return, 11}};
-    for (const Step& s : steps) {
-      box(s.from)->setFocus();
-      QTest::keyClick(box(s.from), static_cast<Qt::Key>(s.key));
-      QVERIFY2(box(s.to)->hasFocus(), qPrintable(QString("from Text%1 key %2").arg(s.from).arg(s.key)));
-    }
-    box(2)->setFocus();
-    QTest::keyClick(box(2), Qt::Key_Return, Qt::ShiftModifier);
-    QVERIFY(box(3)->hasFocus());
+    ExpectFocusSteps({{13, Qt::Key_Return, 1},
+                      {1, Qt::Key_Up, 13},
+                      {2, Qt::Key_Down, 3},
+                      {1, Qt::Key_Enter, 2},
+                      {7, Qt::Key_Up, 6},
+                      {10, Qt::Key_Return, 11},
+                      {2, Qt::Key_Return, 3, Qt::ShiftModifier}});
   }
 
   void showShapeDrawsWithoutRunning() {

@@ -187,16 +187,8 @@ class Veltra3Windows : public QObject, ProgramWindow {
 
   void focusRingStartsAtTheName() {
     ActivateForm1();
-    struct Step {
-      int from, key, to;
-    };
-    const Step steps[] = {{10, Qt::Key_Return, 11}, {11, Qt::Key_Up, 10}, {1, Qt::Key_Up, 11},
-                          {2, Qt::Key_Down, 3},     {11, Qt::Key_Down, 1}};
-    for (const Step& s : steps) {
-      box(s.from)->setFocus();
-      QTest::keyClick(box(s.from), static_cast<Qt::Key>(s.key));
-      QVERIFY2(box(s.to)->hasFocus(), qPrintable(QString("from Text%1 key %2").arg(s.from).arg(s.key)));
-    }
+    ExpectFocusSteps({{10, Qt::Key_Return, 11}, {11, Qt::Key_Up, 10}, {1, Qt::Key_Up, 11},
+                          {2, Qt::Key_Down, 3},     {11, Qt::Key_Down, 1}});
   }
 
   void showShapeDrawsTheH() {

@@ -16,9 +16,6 @@ using namespace veltra::window_test;
 class Veltra11Windows : public QObject, ProgramWindow {
   Q_OBJECT
 
-  void Key(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QTest::keyClick(w, static_cast<Qt::Key>(key), mods);
-  }
   // Shortcuts are delivered to the active window.
   void Shortcut(const QKeySequence& seq) {
     app->form1().activateWindow();
@@ -41,27 +38,21 @@ class Veltra11Windows : public QObject, ProgramWindow {
   }
 
   void focusRingMovesWithEnterDownAndUp() {
-    struct Step {
-      int from;
-      int key;
-      Qt::KeyboardModifiers mods;
-      int to;
-    };
-    const Step steps[] = {
-        {1, Qt::Key_Return, Qt::NoModifier, 2},  {2, Qt::Key_Down, Qt::NoModifier, 3},
-        {3, Qt::Key_Up, Qt::NoModifier, 2},      {15, Qt::Key_Return, Qt::NoModifier, 1},
-        {15, Qt::Key_Down, Qt::NoModifier, 1},   {1, Qt::Key_Up, Qt::NoModifier, 15},
-        {5, Qt::Key_Return, Qt::ShiftModifier, 6}, {5, Qt::Key_Up, Qt::ShiftModifier, 4},
-        {5, Qt::Key_Down, Qt::ShiftModifier, 6}, {7, Qt::Key_Enter, Qt::KeypadModifier, 8},
-        {5, Qt::Key_A, Qt::NoModifier, 5},
-    };
     app->form1().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&app->form1()));
-    for (const Step& s : steps) {
-      box(s.from)->setFocus();
-      Key(box(s.from), s.key, s.mods);
-      QVERIFY2(box(s.to)->hasFocus(), qPrintable(QString("from Text%1 key %2").arg(s.from).arg(s.key)));
-    }
+    ExpectFocusSteps({
+        {1, Qt::Key_Return, 2},
+        {2, Qt::Key_Down, 3},
+        {3, Qt::Key_Up, 2},
+        {15, Qt::Key_Return, 1},
+        {15, Qt::Key_Down, 1},
+        {1, Qt::Key_Up, 15},
+        {5, Qt::Key_Return, 6, Qt::ShiftModifier},
+        {5, Qt::Key_Up, 4, Qt::ShiftModifier},
+        {5, Qt::Key_Down, 6, Qt::ShiftModifier},
+        {7, Qt::Key_Enter, 8, Qt::KeypadModifier},
+        {5, Qt::Key_A, 5},
+    });
   }
 
   void runListsTheReportAndF5AndTheMenuDoTheSame() {
