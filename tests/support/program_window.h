@@ -25,6 +25,7 @@
 #include "form4.h"
 #include "picker.h"
 #include "program.h"
+#include "render.h"
 #include "scripted_prompter.h"
 
 namespace veltra::window_test {
@@ -91,6 +92,66 @@ class ProgramWindow {
     QVERIFY(!form1().isEnabled());
   }
 
+  // The `closer` of a pick that leaves the Dialog by its close box.
+  static constexpr const char* kCloseBox = nullptr;
+
+  // A pick: the picker that `opener` opens, option k chosen and the Dialog
+  // left with `closer` (its OK or Cancel button, or kCloseBox); the Dialog hides and Form1 is enabled again.
+  void Pick(const char* opener, int k, const char* closer = "OKButton") {
+    OpenPicker(opener);
+    Choose(k, closer);
+  }
+  // The second half of a pick, on a Dialog already open.
+  void Choose(int k, const char* closer = "OKButton") {
+    option(k)->click();
+    if (closer)
+      button(dialog(), closer)->click();
+    else
+      dialog()->close();
+    QVERIFY(!dialog()->isVisible());
+    QVERIFY(form1().isEnabled());
+  }
+
+  // RUN: RESULTS shows and lists what the program's run gives for the
+  // boxes as they stand.
+  void ExpectRunListsTheReport() {
+    button(&form1(), "RUN")->click();
+    QVERIFY(results()->isVisible());
+    QCOMPARE(Items(results()), Lines(form1().spec().run(form1().Texts())));
+  }
+
+  // One message box so far, with this text and title.
+  void ExpectOneMessage(const QString& text, const QString& title) {
+    QCOMPARE(prompter->asked.size(), size_t(1));
+    QCOMPARE(prompter->asked[0].text, text);
+    QCOMPARE(prompter->asked[0].title, title);
+  }
+
+  // NEW answered No: it asks once, with Yes and No, titled WARNING!!.
+  void NewAnsweredNo(const char* question) {
+    prompter->asked.clear();
+    button(&form1(), "NEW")->click();  // unscripted, the prompter answers No
+    ExpectOneMessage(question, "WARNING!!");
+    QCOMPARE(prompter->asked[0].buttons, Buttons::YesNo);
+  }
+  void NewAnsweredYes() {
+    prompter->answers.push_back(Answer::Yes);
+    button(&form1(), "NEW")->click();
+  }
+
+  // SHOW SHAPE: Form4 shows the program's drawing of the boxes and Form1
+  // stays enabled; the shape window is saved as the render `render`.
+  void ExpectShowShapeDraws(const QString& render) {
+    button(&form1(), "show")->click();
+    QVERIFY(app->form4().isVisible());
+    QVERIFY(form1().isEnabled());
+    const Drawing expected = form1().spec().draw(form1().Texts());
+    QCOMPARE(app->form4().drawing().extent, expected.extent);
+    QVERIFY(app->form4().drawing().items == expected.items);
+    QVERIFY(QTest::qWaitForWindowExposed(&app->form4()));
+    SaveRender(&app->form4(), render);
+  }
+
   // Keys of the focus ring: each step's key (with its modifiers) pressed in
   // box `from` leaves the focus in box `to`.
   struct FocusStep {
@@ -120,6 +181,20 @@ class ProgramWindow {
     QVERIFY(app->form3().isVisible());
     fileName()->setText(name);
     button(&app->form3(), "OK")->click();
+  }
+  // SAVE AS named `name`: the dialog hides, `file` holds `bytes` and SAVE is
+  // set.
+  void ExpectSavedAs(const char* name, const QString& file, const QByteArray& bytes) {
+    FileDialog("MENSAVEAS", name);
+    QVERIFY(!app->form3().isVisible());
+    QCOMPARE(ReadFile(file), bytes);
+    QVERIFY(saveFlag());
+  }
+  // OPEN of a file that reads: the dialog hides and Form1 is enabled again.
+  void OpenFile(const char* name) {
+    FileDialog("MENOPEN", name);
+    QVERIFY(!app->form3().isVisible());
+    QVERIFY(form1().isEnabled());
   }
   void WriteFile(const QString& name, const QByteArray& bytes) {
     QFile f(dir->filePath(name));

@@ -49,23 +49,17 @@ class Veltra12Windows : public QObject, ProgramWindow {
   void pickL120WithOkThenRun() {
     OpenPicker("SelectButton");
     SaveRender(dialog(), "veltra12_dialog");
-    option(5)->click();
-    button(dialog(), "OKButton")->click();
-    QVERIFY(!dialog()->isVisible());
-    QVERIFY(form1().isEnabled());
+    Choose(5);
     QCOMPARE(box(2)->text(), QString("L120*120*12"));
     QVERIFY(!results()->isVisible());  // OK does not run
 
-    box(3)->setText("300");
-    box(4)->setText("240");
-    button(&form1(), "RUN")->click();
-    QVERIFY(results()->isVisible());
-    QStringList items = Items(results());
+    Type({{3, "300"}, {4, "240"}});
+    ExpectRunListsTheReport();
+    const QStringList items = Items(results());
     QCOMPARE(items.size(), 13);
     QCOMPARE(items[0], QString("SECTION1:4*L120*120*12"));
     QCOMPARE(items[1], QString("ATOT= 110.16cm^2"));
     QCOMPARE(items[12], QString("J= 52.5cm^4"));
-    QCOMPARE(items, Lines(app->spec().run(form1().Texts())));
     QVERIFY(prompter->asked.empty());
   }
 
@@ -76,9 +70,7 @@ class Veltra12Windows : public QObject, ProgramWindow {
     QCOMPARE(items.size(), 14);
     QCOMPARE(items[0], QString("SECTION1:4*L60*60*6+2PL 42* 1AS HPL+2PL 20* 0.8AS VPL"));
     QCOMPARE(items[13], QString("WARNING!!B1/t1>41; HPL IS SLENDER"));
-    QCOMPARE(prompter->asked.size(), size_t(1));
-    QCOMPARE(prompter->asked[0].text, QString("WARNING!!B1/t1>41; HPL IS SLENDER"));
-    QCOMPARE(prompter->asked[0].title, QString("Veltra12"));
+    ExpectOneMessage("WARNING!!B1/t1>41; HPL IS SLENDER", "Veltra12");
     QCOMPARE(prompter->beeps, 0);
     SaveRender(&form1(), "veltra12_form1_run");
   }
@@ -90,18 +82,11 @@ class Veltra12Windows : public QObject, ProgramWindow {
   }
 
   void cancelAndTheCloseBoxKeepTheBoxAndTheSelection() {
-    OpenPicker("SelectButton");
-    option(4)->click();
-    button(dialog(), "CancelButton")->click();
-    QVERIFY(!dialog()->isVisible());
-    QVERIFY(form1().isEnabled());
+    Pick("SelectButton", 4, "CancelButton");
     QCOMPARE(box(2)->text(), QString("L60*60*6"));
     OpenPicker("SelectButton");
     QVERIFY(option(4)->isChecked());
-    option(3)->click();
-    dialog()->close();
-    QVERIFY(!dialog()->isVisible());
-    QVERIFY(form1().isEnabled());
+    Choose(3, kCloseBox);
     QCOMPARE(box(2)->text(), QString("L60*60*6"));
     OpenPicker("SelectButton");
     QVERIFY(option(3)->isChecked());
@@ -142,9 +127,7 @@ class Veltra12Windows : public QObject, ProgramWindow {
     Type({{3, "200"}, {5, "50"}, {6, "10"}});
     box(1)->setFocus();
     button(&form1(), "RUN")->click();
-    QCOMPARE(prompter->asked.size(), size_t(1));
-    QCOMPARE(prompter->asked[0].text, QString("ERRORE!!NOT ACCEPTABLE DATA FOR B1;"));
-    QCOMPARE(prompter->asked[0].title, QString("Veltra12"));
+    ExpectOneMessage("ERRORE!!NOT ACCEPTABLE DATA FOR B1;", "Veltra12");
     QCOMPARE(prompter->beeps, 1);
     QCOMPARE(box(5)->text(), QString(" 80"));
     QVERIFY(box(5)->hasFocus());
@@ -166,18 +149,11 @@ class Veltra12Windows : public QObject, ProgramWindow {
   }
 
   void newClearsSaveEvenOnNoAndRestoresTheDefaultsOnYes() {
-    OpenPicker("SelectButton");
-    option(5)->click();
-    button(dialog(), "OKButton")->click();
+    Pick("SelectButton", 5);
     Type({{1, "B7"}, {3, "300"}, {5, "100"}, {6, "8"}});
     button(&form1(), "RUN")->click();
     form1().setSaveFlag(true);
-    prompter->asked.clear();
-    button(&form1(), "NEW")->click();  // answered No
-    QCOMPARE(prompter->asked.size(), size_t(1));
-    QCOMPARE(prompter->asked[0].text, QString("ARE YOU SURE TO START WITH NEW SECTION"));
-    QCOMPARE(prompter->asked[0].title, QString("WARNING!!"));
-    QCOMPARE(prompter->asked[0].buttons, Buttons::YesNo);
+    NewAnsweredNo("ARE YOU SURE TO START WITH NEW SECTION");
     QVERIFY(!saveFlag());
     QCOMPARE(box(2)->text(), QString("L120*120*12"));
     QVERIFY(results()->isVisible());
@@ -211,9 +187,7 @@ class Veltra12Windows : public QObject, ProgramWindow {
   }
 
   void saveAndReopenNameFirst() {
-    OpenPicker("SelectButton");
-    option(2)->click();
-    button(dialog(), "OKButton")->click();
+    Pick("SelectButton", 2);
     Type({{1, "BOX"}, {3, "200"}, {4, "300"}, {5, "100"}, {6, "10"}, {7, "200"}, {8, "8"}});
     action("MENSAVEAS")->trigger();
     QCOMPARE(app->form3().findChild<QComboBox*>("Combo1")->currentText(), QString("VLT12"));
@@ -222,13 +196,10 @@ class Veltra12Windows : public QObject, ProgramWindow {
     QCOMPARE(ReadFile("BOX.VLT12"), QByteArray("BOX\r\nL80*80*8\r\n200\r\n300\r\n100\r\n10\r\n200\r\n8\r\n"));
     QVERIFY(saveFlag());
 
-    prompter->answers.push_back(Answer::Yes);
-    button(&form1(), "NEW")->click();
+    NewAnsweredYes();
     QCOMPARE(box(1)->text(), QString("SECTION1"));
     // The name with its extension opens the same file, and RN runs.
-    FileDialog("MENOPEN", "BOX.VLT12");
-    QVERIFY(!app->form3().isVisible());
-    QVERIFY(form1().isEnabled());
+    OpenFile("BOX.VLT12");
     QCOMPARE(form1().Texts(), (Boxes{"", "BOX", "L80*80*8", "200", "300", "100", "10", "200", "8"}));
     QCOMPARE(results()->count(), 13);
     QCOMPARE(results()->item(0)->text(), QString("BOX:4*L80*80*8+2PL 10* 1AS HPL+2PL 20* 0.8AS VPL"));
@@ -241,12 +212,9 @@ class Veltra12Windows : public QObject, ProgramWindow {
 
   void reopenedDesignationNotInTheTable() {
     WriteFile("OLD.VLT12", "OLD\r\nL120*120*1.2\r\n200\r\n120\r\n50\r\n10\r\n\r\n\r\n");
-    FileDialog("MENOPEN", "OLD");
+    OpenFile("OLD");
     QCOMPARE(box(2)->text(), QString("L120*120*1.2"));
-    QCOMPARE(prompter->asked.size(), size_t(1));
-    QCOMPARE(prompter->asked[0].text,
-             QString("ERRORE!! THE SECTION ((L120*120*1.2)) IS NOT IN THE TABLE; PLEASE SELECT A SECTION"));
-    QCOMPARE(prompter->asked[0].title, QString("Veltra12"));
+    ExpectOneMessage("ERRORE!! THE SECTION ((L120*120*1.2)) IS NOT IN THE TABLE; PLEASE SELECT A SECTION", "Veltra12");
     QCOMPARE(prompter->beeps, 1);
     QVERIFY(results()->isVisible());
     QCOMPARE(results()->count(), 0);
@@ -288,17 +256,9 @@ class Veltra12Windows : public QObject, ProgramWindow {
 
   void showShapeDrawsTheSection() {
     Type({{3, "200"}, {4, "300"}, {5, "100"}, {6, "10"}, {7, "200"}, {8, "8"}});
-    button(&form1(), "show")->click();
-    QVERIFY(app->form4().isVisible());
-    QVERIFY(form1().isEnabled());
-    const Drawing& d = app->form4().drawing();
-    Drawing expected = app->spec().draw(form1().Texts());
-    QCOMPARE(d.extent, 32.0);
-    QCOMPARE(d.extent, expected.extent);
-    QVERIFY(d.items == expected.items);
-    QCOMPARE(d.items.size(), size_t(12));
-    QVERIFY(QTest::qWaitForWindowExposed(&app->form4()));
-    SaveRender(&app->form4(), "veltra12_form4");
+    ExpectShowShapeDraws("veltra12_form4");
+    QCOMPARE(app->form4().drawing().extent, 32.0);
+    QCOMPARE(app->form4().drawing().items.size(), size_t(12));
     Type({{3, "120"}, {4, "120"}, {5, ""}, {6, ""}, {7, ""}, {8, ""}});
     button(&form1(), "show")->click();
     QCOMPARE(app->form4().drawing().extent, 14.0);

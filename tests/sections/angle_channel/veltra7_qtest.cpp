@@ -14,11 +14,7 @@ class Veltra7Windows : public QObject, ProgramWindow {
   Q_OBJECT
 
   QPushButton* selectButton() { return button(&form1(), "SelectButton"); }
-  void OpenPicker() {
-    selectButton()->click();
-    QVERIFY(dialog()->isVisible());
-    QVERIFY(!form1().isEnabled());
-  }
+  void OpenPicker() { ProgramWindow::OpenPicker("SelectButton"); }
 
  private slots:
   void init() { QVERIFY(Start(TwoChannelProgram())); }
@@ -60,26 +56,17 @@ class Veltra7Windows : public QObject, ProgramWindow {
   void pickWithOkThenRun() {
     OpenPicker();
     SaveRender(dialog(), "veltra7_dialog");
-    option(9)->click();
-    button(dialog(), "OKButton")->click();
-    QVERIFY(!dialog()->isVisible());
-    QVERIFY(form1().isEnabled());
+    Choose(9);
     QCOMPARE(box(1)->text(), QString("UNP240"));
     QVERIFY(!results()->isVisible());  // OK does not run
 
-    box(2)->setText("100");
-    box(3)->setText("300");
-    box(4)->setText("10");
-    box(5)->setText("240");
-    box(6)->setText("10");
-    button(&form1(), "RUN")->click();
-    QVERIFY(results()->isVisible());
-    QStringList items = Items(results());
+    Type({{2, "100"}, {3, "300"}, {4, "10"}, {5, "240"}, {6, "10"}});
+    ExpectRunListsTheReport();
+    const QStringList items = Items(results());
     QCOMPARE(items.size(), 13);
     QCOMPARE(items[0], QString("SECTION1:2UNP 24+2PL 30* 1cm AS HPL+2PL 24* 1cm AS VPL"));
     QCOMPARE(items[1], QString("ATOT= 192.6cm^2"));
     QCOMPARE(items[10], QString("Zx= 1757cm^3"));
-    QCOMPARE(items, Lines(form1().spec().run(form1().Texts())));
     QVERIFY(prompter->asked.empty());
     SaveRender(&form1(), "veltra7_form1_run");
   }
@@ -92,11 +79,7 @@ class Veltra7Windows : public QObject, ProgramWindow {
   }
 
   void cancelKeepsTheBoxButNotTheSelection() {
-    OpenPicker();
-    option(5)->click();
-    button(dialog(), "CancelButton")->click();
-    QVERIFY(!dialog()->isVisible());
-    QVERIFY(form1().isEnabled());
+    Pick("SelectButton", 5, "CancelButton");
     QCOMPARE(box(1)->text(), QString("UNP80"));
     OpenPicker();
     QVERIFY(option(5)->isChecked());
@@ -105,11 +88,7 @@ class Veltra7Windows : public QObject, ProgramWindow {
   }
 
   void closeBoxDoesWhatCancelDoes() {
-    OpenPicker();
-    option(3)->click();
-    dialog()->close();
-    QVERIFY(!dialog()->isVisible());
-    QVERIFY(form1().isEnabled());
+    Pick("SelectButton", 3, kCloseBox);
     QCOMPARE(box(1)->text(), QString("UNP80"));
   }
 
@@ -141,14 +120,10 @@ class Veltra7Windows : public QObject, ProgramWindow {
 
   void inputErrorCopiesETextIntoB1() {
     ActivateForm1();
-    box(2)->setText("120");
-    box(3)->setText("100");
-    box(4)->setText("10");
+    Type({{2, "120"}, {3, "100"}, {4, "10"}});
     button(&form1(), "RUN")->click();
-    QCOMPARE(prompter->asked.size(), size_t(1));
-    QCOMPARE(prompter->asked[0].text, QString("NOT ACCEPTABLE DATA FOR B1;((B1)) MUST BE GREATER THAN ((E));PLEASE "
-                                              "MODIFY ((B1)) THEN RUN PROGRAM"));
-    QCOMPARE(prompter->asked[0].title, QString("ERRORE BOX"));
+    ExpectOneMessage("NOT ACCEPTABLE DATA FOR B1;((B1)) MUST BE GREATER THAN ((E));PLEASE MODIFY ((B1)) THEN RUN PROGRAM",
+                     "ERRORE BOX");
     QVERIFY(results()->isVisible());
     QCOMPARE(results()->count(), 0);
     QCOMPARE(box(3)->text(), QString("120"));
@@ -161,14 +136,10 @@ class Veltra7Windows : public QObject, ProgramWindow {
 
   void designationNotInTheTableFromAFile() {
     WriteFile("A.VLT7", "unp80\r\n0\r\n\r\n\r\n\r\n\r\nBEAM\r\n");
-    FileDialog("MENOPEN", "A");
-    QVERIFY(!app->form3().isVisible());
+    OpenFile("A");
     QCOMPARE(box(1)->text(), QString("unp80"));
     QCOMPARE(box(11)->text(), QString("BEAM"));
-    QCOMPARE(prompter->asked.size(), size_t(1));
-    QCOMPARE(prompter->asked[0].text,
-             QString("ERRORE!! THE SECTION ((unp80)) IS NOT IN THE TABLE; PLEASE SELECT A SECTION"));
-    QCOMPARE(prompter->asked[0].title, QString("ERRORE BOX"));
+    ExpectOneMessage("ERRORE!! THE SECTION ((unp80)) IS NOT IN THE TABLE; PLEASE SELECT A SECTION", "ERRORE BOX");
     QVERIFY(results()->isVisible());
     QCOMPARE(results()->count(), 0);
     QVERIFY(saveFlag());
@@ -187,33 +158,21 @@ class Veltra7Windows : public QObject, ProgramWindow {
   }
 
   void saveAndReopen() {
-    OpenPicker();
-    option(5)->click();
-    button(dialog(), "OKButton")->click();
-    box(2)->setText("20");
-    box(3)->setText("100");
-    box(4)->setText("10");
-    box(5)->setText("80");
-    box(6)->setText("10");
-    box(11)->setText("PAIR 1");
-    FileDialog("MENSAVEAS", "PAIR");
-    QCOMPARE(ReadFile("PAIR.VLT7"), QByteArray("UNP160\r\n20\r\n100\r\n10\r\n80\r\n10\r\nPAIR 1\r\n"));
-    QVERIFY(saveFlag());
+    Pick("SelectButton", 5);
+    Type({{2, "20"}, {3, "100"}, {4, "10"}, {5, "80"}, {6, "10"}, {11, "PAIR 1"}});
+    ExpectSavedAs("PAIR", "PAIR.VLT7", "UNP160\r\n20\r\n100\r\n10\r\n80\r\n10\r\nPAIR 1\r\n");
     button(&form1(), "RUN")->click();
     const QStringList report = Items(results());
 
     // NEW answered Yes and another channel picked, then open: the same
     // boxes and report; the picker's option stays on the channel picked
     // last, and its OK writes that one over the opened designation.
-    prompter->answers.push_back(Answer::Yes);
-    button(&form1(), "NEW")->click();
+    NewAnsweredYes();
     QVERIFY(!saveFlag());
     QCOMPARE(box(1)->text(), QString("UNP80"));
-    OpenPicker();
-    option(0)->click();
-    button(dialog(), "OKButton")->click();
+    Pick("SelectButton", 0);
     QCOMPARE(box(1)->text(), QString("UNP60"));
-    FileDialog("MENOPEN", "PAIR.VLT7");
+    OpenFile("PAIR.VLT7");
     QCOMPARE(box(1)->text(), QString("UNP160"));
     QCOMPARE(box(11)->text(), QString("PAIR 1"));
     QCOMPARE(Items(results()), report);
@@ -229,17 +188,12 @@ class Veltra7Windows : public QObject, ProgramWindow {
     FileDialog("MENSAVEAS", "P");
     QVERIFY(saveFlag());
     button(&form1(), "RUN")->click();
-    prompter->asked.clear();
     box(3)->setText("50");
-    button(&form1(), "NEW")->click();  // answered No
-    QCOMPARE(prompter->asked.size(), size_t(1));
-    QCOMPARE(prompter->asked[0].text, QString("ARE YOU SURE TO START WITH NEW SECTION"));
-    QCOMPARE(prompter->asked[0].title, QString("WARNING!!"));
+    NewAnsweredNo("ARE YOU SURE TO START WITH NEW SECTION");
     QVERIFY(!saveFlag());
     QCOMPARE(box(3)->text(), QString("50"));
     QVERIFY(results()->isVisible());
-    prompter->answers.push_back(Answer::Yes);
-    button(&form1(), "NEW")->click();
+    NewAnsweredYes();
     QVERIFY(box(3)->text().isEmpty());
     QVERIFY(!results()->isVisible());
     QCOMPARE(results()->count(), 0);
@@ -262,22 +216,12 @@ class Veltra7Windows : public QObject, ProgramWindow {
 
   void showShapeEndCloseBoxAndShowShapeAgain() {
     Form4& form4 = app->form4();
-    box(2)->setText("100");
-    box(3)->setText("300");
-    box(4)->setText("10");
-    box(5)->setText("240");
-    box(6)->setText("10");
+    Type({{2, "100"}, {3, "300"}, {4, "10"}, {5, "240"}, {6, "10"}});
     form1().SetText(1, "UNP240");
-    button(&form1(), "show")->click();
-    QVERIFY(form4.isVisible());
-    QVERIFY(form1().isEnabled());
+    ExpectShowShapeDraws("veltra7_form4");
     QCOMPARE(form4.windowTitle(), QString("Form4"));
     QCOMPARE(form4.size(), QSize(529, 361));
-    const Drawing expected = form1().spec().draw(form1().Texts());
     QCOMPARE(form4.drawing().extent, 28.0);
-    QVERIFY(form4.drawing().items == expected.items);
-    QVERIFY(QTest::qWaitForWindowExposed(&form4));
-    SaveRender(&form4, "veltra7_form4");
 
     // END only hides the window.
     button(&form4, "Command1")->click();

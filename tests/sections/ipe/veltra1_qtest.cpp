@@ -38,16 +38,12 @@ class Veltra1Windows : public QObject, ProgramWindow {
   void pickIpe300WithOkThenRun() {
     OpenPicker("Command1");
     SaveRender(dialog(), "veltra1_dialog");
-    option(8)->click();
-    button(dialog(), "OKButton")->click();
-    QVERIFY(!dialog()->isVisible());
-    QVERIFY(form1().isEnabled());
+    Choose(8);
     QCOMPARE(box(1)->text(), QString("IPE300"));
     QVERIFY(!results()->isVisible());  // OK does not run
 
-    button(&form1(), "RUN")->click();
-    QVERIFY(results()->isVisible());
-    QStringList items = Items(results());
+    ExpectRunListsTheReport();
+    const QStringList items = Items(results());
     QCOMPARE(items.size(), 15);
     QCOMPARE(items[0], QString("SECTION1"));
     QCOMPARE(items[1], QString("2IPE300(D= 7.3cm)"));
@@ -59,10 +55,7 @@ class Veltra1Windows : public QObject, ProgramWindow {
     QCOMPARE(items[11], QString("Zx= 1256CM^3"));
     QCOMPARE(items[12], QString("Zy= 393CM^3"));
     QCOMPARE(items[14], QString("WARNING!! D<bf"));
-    QCOMPARE(items, Lines(TwoIpeProgram().run(form1().Texts())));
-    QCOMPARE(prompter->asked.size(), size_t(1));
-    QCOMPARE(prompter->asked[0].text, QString("WARNING!! D<bf"));
-    QCOMPARE(prompter->asked[0].title, QString("Veltra1"));
+    ExpectOneMessage("WARNING!! D<bf", "Veltra1");
     QCOMPARE(prompter->asked[0].buttons, Buttons::Ok);
     SaveRender(&form1(), "veltra1_form1_run");
   }
@@ -75,11 +68,7 @@ class Veltra1Windows : public QObject, ProgramWindow {
   }
 
   void cancelKeepsTheBoxAndTheSelection() {
-    OpenPicker("Command1");
-    option(8)->click();
-    button(dialog(), "CancelButton")->click();
-    QVERIFY(!dialog()->isVisible());
-    QVERIFY(form1().isEnabled());
+    Pick("Command1", 8, "CancelButton");
     QCOMPARE(box(1)->text(), QString("IPE140"));
     OpenPicker("Command1");
     QVERIFY(option(8)->isChecked());
@@ -88,11 +77,7 @@ class Veltra1Windows : public QObject, ProgramWindow {
   }
 
   void closeBoxDoesWhatCancelDoes() {
-    OpenPicker("Command1");
-    option(4)->click();
-    dialog()->close();
-    QVERIFY(!dialog()->isVisible());
-    QVERIFY(form1().isEnabled());
+    Pick("Command1", 4, kCloseBox);
     QCOMPARE(box(1)->text(), QString("IPE140"));
     button(&form1(), "RUN")->click();
     QCOMPARE(Items(results())[1], QString("2IPE140(D= 7.3cm)"));
@@ -138,19 +123,13 @@ class Veltra1Windows : public QObject, ProgramWindow {
 
   void designationNotInTheTableStopsTheRun() {
     WriteFile("A.VLT01", "ipe140\r\n73\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\nBEAM\r\n");
-    action("MENOPEN")->trigger();
-    app->form3().findChild<QLineEdit*>("Text1")->setText("A");
-    button(&app->form3(), "OK")->click();
-    QVERIFY(!app->form3().isVisible());
+    OpenFile("A");
     QCOMPARE(box(1)->text(), QString("ipe140"));
     QCOMPARE(box(11)->text(), QString("BEAM"));
-    QCOMPARE(prompter->asked.size(), size_t(1));
-    QCOMPARE(prompter->asked[0].text,
-             QString("ERRORE!! THE SECTION ((ipe140)) IS NOT IN THE TABLE; PLEASE SELECT A SECTION"));
-    QCOMPARE(prompter->asked[0].title, QString("Veltra1"));
+    ExpectOneMessage("ERRORE!! THE SECTION ((ipe140)) IS NOT IN THE TABLE; PLEASE SELECT A SECTION", "Veltra1");
     QVERIFY(results()->isVisible());
     QCOMPARE(results()->count(), 0);
-    QVERIFY(form1().findChild<QCheckBox*>("SAVE")->isChecked());
+    QVERIFY(saveFlag());
     ActivateForm1();
     button(&form1(), "RUN")->click();
     QCOMPARE(prompter->asked.size(), size_t(2));
@@ -174,12 +153,10 @@ class Veltra1Windows : public QObject, ProgramWindow {
     action("MENSAVEAS")->trigger();
     QCOMPARE(app->form3().windowTitle(), QString("SAVE AS..."));
     QCOMPARE(app->form3().findChild<QComboBox*>("Combo1")->currentText(), QString("VLT01"));
-    app->form3().findChild<QLineEdit*>("Text1")->setText("G");
+    fileName()->setText("G");
     button(&app->form3(), "OK")->click();
-    QFile f(dir->filePath("G.VLT01"));
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), QByteArray("IPE140\r\n73\r\n300\r\n20\r\n\r\n\r\n\r\n\r\n\r\n\r\nGIRDER 1\r\n"));
-    QVERIFY(form1().findChild<QCheckBox*>("SAVE")->isChecked());
+    QCOMPARE(ReadFile("G.VLT01"), QByteArray("IPE140\r\n73\r\n300\r\n20\r\n\r\n\r\n\r\n\r\n\r\n\r\nGIRDER 1\r\n"));
+    QVERIFY(saveFlag());
   }
 
   void focusRingIncludesTheLockedBox() {
@@ -213,20 +190,13 @@ class Veltra1Windows : public QObject, ProgramWindow {
   }
 
   void newAsksThenRestoresTheDefaults() {
-    OpenPicker("Command1");
-    option(8)->click();
-    button(dialog(), "OKButton")->click();
+    Pick("Command1", 8);
     box(3)->setText("300");
     button(&form1(), "RUN")->click();
-    prompter->asked.clear();
-    button(&form1(), "NEW")->click();  // answered No
-    QCOMPARE(prompter->asked.size(), size_t(1));
-    QCOMPARE(prompter->asked[0].text, QString("ARE YOU SURE TO START WITH NEW vlt11TION"));
-    QCOMPARE(prompter->asked[0].title, QString("WARNING!!"));
+    NewAnsweredNo("ARE YOU SURE TO START WITH NEW vlt11TION");
     QCOMPARE(box(1)->text(), QString("IPE300"));
     QVERIFY(results()->isVisible());
-    prompter->answers.push_back(Answer::Yes);
-    button(&form1(), "NEW")->click();
+    NewAnsweredYes();
     QCOMPARE(box(1)->text(), QString("IPE140"));
     QCOMPARE(box(2)->text(), QString("73"));
     QVERIFY(box(3)->text().isEmpty());
@@ -240,24 +210,8 @@ class Veltra1Windows : public QObject, ProgramWindow {
   }
 
   void showShapeDrawsTheSection() {
-    box(3)->setText("200");
-    box(4)->setText("12");
-    box(5)->setText("160");
-    box(6)->setText("10");
-    box(7)->setText("100");
-    box(8)->setText("8");
-    box(9)->setText("100");
-    box(10)->setText("8");
-    box(2)->setText("120");
-    button(&form1(), "show")->click();
-    QVERIFY(app->form4().isVisible());
-    QVERIFY(form1().isEnabled());
-    const Drawing& d = app->form4().drawing();
-    Drawing expected = TwoIpeProgram().draw(form1().Texts());
-    QCOMPARE(d.extent, expected.extent);
-    QVERIFY(d.items == expected.items);
-    QVERIFY(QTest::qWaitForWindowExposed(&app->form4()));
-    SaveRender(&app->form4(), "veltra1_form4");
+    Type({{3, "200"}, {4, "12"}, {5, "160"}, {6, "10"}, {7, "100"}, {8, "8"}, {9, "100"}, {10, "8"}, {2, "120"}});
+    ExpectShowShapeDraws("veltra1_form4");
   }
 };
 
