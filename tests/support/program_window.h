@@ -112,12 +112,15 @@ class ProgramWindow {
     QVERIFY(form1().isEnabled());
   }
 
-  // RUN: RESULTS shows and lists what the program's run gives for the
-  // boxes as they stand.
-  void ExpectRunListsTheReport() {
-    button(&form1(), "RUN")->click();
+  // RESULTS shows and lists what the program's run gives for the boxes as
+  // they stand.
+  void ExpectTheReportOfTheBoxes() {
     QVERIFY(results()->isVisible());
     QCOMPARE(Items(results()), Lines(form1().spec().run(form1().Texts())));
+  }
+  void ExpectRunListsTheReport() {
+    button(&form1(), "RUN")->click();
+    ExpectTheReportOfTheBoxes();
   }
 
   // One message box so far, with this text and title.

@@ -53,14 +53,11 @@ class TwoAngleWindows : public ProgramWindow {
     QCOMPARE(box(1)->text(), QString("L60*60*6"));
     SaveRender(dialog(), QString(Program().name) + "_dialog");
     SaveRender(form2(), QString(Program().name) + "_form2");
-    button(dialog(), "OKButton")->click();
-    QVERIFY(!dialog()->isVisible());
-    QVERIFY(form1().isEnabled());
+    Choose(k);
     QCOMPARE(box(1)->text(), QString(designation));
     QVERIFY(!results()->isVisible());
     Type(typed);
-    button(&form1(), "RUN")->click();
-    QVERIFY(results()->isVisible());
+    ExpectRunListsTheReport();
     QCOMPARE(Items(results()), expected);
     QVERIFY(QTest::qWaitForWindowExposed(&form1()));
     SaveRender(&form1(), QString(Program().name) + "_form1_run");
@@ -72,11 +69,8 @@ class TwoAngleWindows : public ProgramWindow {
     ActivateForm1();
     Type({{2, "100"}, {3, "50"}, {4, "10"}});
     button(&form1(), "RUN")->click();
-    QCOMPARE(prompter->asked.size(), size_t(1));
-    QCOMPARE(
-        prompter->asked[0].text,
-        QString("NOT ACCEPTABLE DATA FOR B1;((B1)) MUST BE GREATER THAN ((E));PLEASE MODIFY ((B1)) THEN RUN PROGRAM"));
-    QCOMPARE(prompter->asked[0].title, QString("ERRORE BOX"));
+    ExpectOneMessage("NOT ACCEPTABLE DATA FOR B1;((B1)) MUST BE GREATER THAN ((E));PLEASE MODIFY ((B1)) THEN RUN PROGRAM",
+                     "ERRORE BOX");
     QVERIFY(results()->isVisible());
     QCOMPARE(results()->count(), 0);
     QCOMPARE(box(3)->text(), QString("100"));
@@ -88,26 +82,19 @@ class TwoAngleWindows : public ProgramWindow {
   // Saved in five lines, the name last; reopened after NEW, the boxes come
   // back, RN runs and SAVE is set; the picker's selection stays.
   void SaveAndReopen() {
-    OpenPicker("SelectButton");
-    option(4)->click();
-    button(dialog(), "OKButton")->click();
+    Pick("SelectButton", 4);
     Type({{2, "20"}, {3, "100"}, {4, "10"}, {11, "TRUSS 2"}});
-    FileDialog("MENSAVEAS", "T");
     const QString file = QString("T.") + Program().fileType;
-    QCOMPARE(ReadFile(file), QByteArray("L100*100*10\r\n20\r\n100\r\n10\r\nTRUSS 2\r\n"));
-    QVERIFY(saveFlag());
+    ExpectSavedAs("T", file, "L100*100*10\r\n20\r\n100\r\n10\r\nTRUSS 2\r\n");
     const QStringList before = RunLines();
 
-    prompter->answers = {Answer::Yes};
-    button(&form1(), "NEW")->click();
+    NewAnsweredYes();
     QCOMPARE(prompter->asked.back().text, QString("ARE YOU SURE TO START WITH NEW SECTION"));
     QCOMPARE(box(1)->text(), QString("L80*80*8"));
     QVERIFY(!saveFlag());
     QVERIFY(!results()->isVisible());
 
-    FileDialog("MENOPEN", qPrintable(file));
-    QVERIFY(!app->form3().isVisible());
-    QVERIFY(form1().isEnabled());
+    OpenFile(qPrintable(file));
     QCOMPARE(box(1)->text(), QString("L100*100*10"));
     QCOMPARE(box(11)->text(), QString("TRUSS 2"));
     QCOMPARE(Items(results()), before);
@@ -123,7 +110,7 @@ class TwoAngleWindows : public ProgramWindow {
     QVERIFY(!app->form3().isVisible());
     QVERIFY(ReadFile(file).contains("\r\n120\r\n"));
     const QStringList listed = Items(results());
-    button(&form1(), "NEW")->click();  // answered No
+    NewAnsweredNo("ARE YOU SURE TO START WITH NEW SECTION");
     QCOMPARE(box(3)->text(), QString("120"));
     QVERIFY(results()->isVisible());
     QCOMPARE(Items(results()), listed);
@@ -139,12 +126,9 @@ class TwoAngleWindows : public ProgramWindow {
   void UnknownDesignationFromAFile() {
     const QString file = QString("U.") + Program().fileType;
     WriteFile(file, "L65*65*6\r\n0\r\n60\r\n10\r\nODD\r\n");
-    FileDialog("MENOPEN", qPrintable(file));
+    OpenFile(qPrintable(file));
     QCOMPARE(box(1)->text(), QString("L65*65*6"));
-    QCOMPARE(prompter->asked.size(), size_t(1));
-    QCOMPARE(prompter->asked[0].text,
-             QString("ERRORE!! THE SECTION ((L65*65*6)) IS NOT IN THE TABLE; PLEASE SELECT A SECTION"));
-    QCOMPARE(prompter->asked[0].title, QString("ERRORE BOX"));
+    ExpectOneMessage("ERRORE!! THE SECTION ((L65*65*6)) IS NOT IN THE TABLE; PLEASE SELECT A SECTION", "ERRORE BOX");
     QVERIFY(results()->isVisible());
     QCOMPARE(results()->count(), 0);
     QVERIFY(saveFlag());
@@ -159,14 +143,7 @@ class TwoAngleWindows : public ProgramWindow {
   // SHOW SHAPE draws the program's display list and leaves Form1 enabled.
   void ShowShape(const std::vector<std::pair<int, const char*>>& typed) {
     Type(typed);
-    button(&form1(), "show")->click();
-    QVERIFY(app->form4().isVisible());
-    QVERIFY(form1().isEnabled());
-    const Drawing expected = form1().spec().draw(form1().Texts());
-    QCOMPARE(app->form4().drawing().extent, expected.extent);
-    QVERIFY(app->form4().drawing().items == expected.items);
-    QVERIFY(QTest::qWaitForWindowExposed(&app->form4()));
-    SaveRender(&app->form4(), QString(Program().name) + "_form4");
+    ExpectShowShapeDraws(QString(Program().name) + "_form4");
   }
 };
 

@@ -35,9 +35,7 @@ class Veltra9Windows : public QObject, TwoAngleWindows {
     Type({{3, "70"}, {4, "10"}});
     button(&form1(), "RUN")->click();
     const QString text = "WARNING!! NOT ACCEPTABLE DATA FOR B1;B1 MUST BE LESS OR EQUALL TO WIDTH OF ANGLE";
-    QCOMPARE(prompter->asked.size(), size_t(1));
-    QCOMPARE(prompter->asked[0].text, text);
-    QCOMPARE(prompter->asked[0].title, QString("Veltra"));
+    ExpectOneMessage(text, "Veltra");
     QCOMPARE(results()->count(), 14);
     QCOMPARE(results()->item(13)->text(), text);
   }
@@ -58,11 +56,7 @@ class Veltra9Windows : public QObject, TwoAngleWindows {
   }
 
   void pickerCloseBoxCancels() {
-    OpenPicker("SelectButton");
-    option(3)->click();
-    dialog()->close();
-    QVERIFY(!dialog()->isVisible());
-    QVERIFY(form1().isEnabled());
+    Pick("SelectButton", 3, kCloseBox);
     QCOMPARE(box(1)->text(), QString("L60*60*6"));
   }
 

@@ -42,10 +42,8 @@ class Veltra2Windows : public QObject, ProgramWindow {
     button(&form1(), "Command1")->click();
     QVERIFY(!form1().isEnabled());
     QCOMPARE(dialog()->windowTitle(), QString("SELECT IPE-SEC"));
-    option(2)->click();
-    button(dialog(), "OKButton")->click();
+    Choose(2);
     QCOMPARE(box(2)->text(), QString("IPE160"));
-    QVERIFY(form1().isEnabled());
     ActivateForm1();
     Type({{8, "170"}, {4, "500"}, {5, "10"}});
     action("MENRUN")->trigger();
@@ -63,11 +61,10 @@ class Veltra2Windows : public QObject, ProgramWindow {
     QCOMPARE(box(3)->text(), QString(" 164"));
     QVERIFY(box(3)->hasFocus());
 
-    button(&form1(), "RUN")->click();
+    ExpectRunListsTheReport();
     items = Items(results());
     QCOMPARE(items[0], QString("3IPE160(D= 16.4cm)+2PL 50* 1CM AS FPL"));
     QCOMPARE(items.last(), QString("WARNING!!B1/t1>41"));
-    QCOMPARE(items, Lines(ThreeIpeProgram().run(form1().Texts())));
     SaveRender(&form1(), "veltra2_form1_run");
   }
 
@@ -84,16 +81,12 @@ class Veltra2Windows : public QObject, ProgramWindow {
   void saveAndOpenKeepEveryBox() {
     Type({{1, "FRAME B"}, {4, "300"}, {5, "10"}, {6, "140"}, {7, "10"}, {8, "120"}, {9, "10"}, {10, "120"},
           {11, "10"}, {12, "120"}, {13, "8"}});
-    FileDialog("MENSAVEAS", "F");
-    QVERIFY(!app->form3().isVisible());
-    QVERIFY(saveFlag());
-    QCOMPARE(ReadFile("F.VLT02"), QByteArray("FRAME B\r\nIPE140\r\n146\r\n300\r\n10\r\n140\r\n10\r\n120\r\n10\r\n120\r\n10\r\n"
-                                     "120\r\n8\r\n"));
+    ExpectSavedAs("F", "F.VLT02",
+                  "FRAME B\r\nIPE140\r\n146\r\n300\r\n10\r\n140\r\n10\r\n120\r\n10\r\n120\r\n10\r\n120\r\n8\r\n");
     const Boxes saved = form1().Texts();
 
     QVERIFY(Start(ThreeIpeProgram()));
-    FileDialog("MENOPEN", "F.VLT02");
-    QVERIFY(!app->form3().isVisible());
+    OpenFile("F.VLT02");
     QVERIFY(form1().Texts() == saved);
     QVERIFY(results()->isVisible());
     QCOMPARE(Items(results()), Lines(ThreeIpeProgram().run(saved)));
@@ -133,19 +126,13 @@ class Veltra2Windows : public QObject, ProgramWindow {
     FileDialog("MENSAVEAS", "N");
     QVERIFY(saveFlag());
     button(&form1(), "RUN")->click();
-    prompter->asked.clear();
-    button(&form1(), "NEW")->click();  // answered No
-    QCOMPARE(prompter->asked.size(), size_t(1));
-    QCOMPARE(prompter->asked[0].text, QString("ARE YOU SURE TO START WITH NEW vlt11TION"));
-    QCOMPARE(prompter->asked[0].title, QString("WARNING!!"));
-    QCOMPARE(prompter->asked[0].buttons, Buttons::YesNo);
+    NewAnsweredNo("ARE YOU SURE TO START WITH NEW vlt11TION");
     QVERIFY(!saveFlag());
     QCOMPARE(box(4)->text(), QString("300"));
     QVERIFY(results()->isVisible());
     box(2)->setText("IPE200");
     box(13)->setText("7");
-    prompter->answers.push_back(Answer::Yes);
-    button(&form1(), "NEW")->click();
+    NewAnsweredYes();
     QCOMPARE(box(1)->text(), QString("SECTION1"));
     QCOMPARE(box(2)->text(), QString("IPE140"));
     QCOMPARE(box(3)->text(), QString("146"));
@@ -168,18 +155,10 @@ class Veltra2Windows : public QObject, ProgramWindow {
   void showShapeDrawsWithoutRunning() {
     Type({{4, "300"}, {5, "10"}, {6, "140"}, {7, "10"}, {8, "120"}, {9, "8"}, {10, "100"}, {11, "6"}, {12, "80"},
           {13, "6"}});
-    button(&form1(), "show")->click();
-    QVERIFY(app->form4().isVisible());
-    QVERIFY(form1().isEnabled());
+    ExpectShowShapeDraws("veltra2_form4");
     QVERIFY(!results()->isVisible());
     QVERIFY(prompter->asked.empty());
-    const Drawing& d = app->form4().drawing();
-    Drawing expected = ThreeIpeProgram().draw(form1().Texts());
-    QCOMPARE(d.extent, expected.extent);
-    QVERIFY(d.items == expected.items);
-    QCOMPARE(d.items.size(), size_t(19));
-    QVERIFY(QTest::qWaitForWindowExposed(&app->form4()));
-    SaveRender(&app->form4(), "veltra2_form4");
+    QCOMPARE(app->form4().drawing().items.size(), size_t(19));
   }
 };
 

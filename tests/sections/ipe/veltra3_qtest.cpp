@@ -52,9 +52,7 @@ class Veltra3Windows : public QObject, ProgramWindow {
     QVERIFY(dialog()->isVisible());
     QVERIFY(!form1().isEnabled());
     QCOMPARE(dialog()->windowTitle(), QString("SELECT IPE-SEC1"));
-    option(4)->click();
-    button(dialog(), "OKButton")->click();
-    QVERIFY(form1().isEnabled());
+    Choose(4);
     QCOMPARE(box(1)->text(), QString("IPE200"));
     QCOMPARE(box(2)->text(), QString("IPE140"));
 
@@ -77,13 +75,11 @@ class Veltra3Windows : public QObject, ProgramWindow {
 
   void runListsTheReportThenTheWarnings() {
     Type(kSecondExample);
-    button(&form1(), "RUN")->click();
-    QVERIFY(results()->isVisible());
-    QStringList items = Items(results());
+    ExpectRunListsTheReport();
+    const QStringList items = Items(results());
     QCOMPARE(items.size(), 18);
     QCOMPARE(items[0], QString("SECTION1:2IPE 140+IPE 140+2PL 50* 1cm AS HPL1"));
     QCOMPARE(items[14], QString("J= 4366.7cm^4"));
-    QCOMPARE(items, Lines(HSectionProgram().run(form1().Texts())));
     QCOMPARE(prompter->asked.size(), size_t(3));
     QCOMPARE(prompter->asked[0].text, QString("WARNING!! B1/t1>41"));
     QCOMPARE(prompter->asked[1].text, QString("WARNING!!B2 IS GREATER THAN MAXIMUM ALLOWABLE"));
@@ -100,11 +96,9 @@ class Veltra3Windows : public QObject, ProgramWindow {
     Type({{1, "IPE300"}, {2, "IPE120"}, {3, "500"}, {4, "10"}});
     box(5)->setFocus();
     button(&form1(), "RUN")->click();
-    QCOMPARE(prompter->asked.size(), size_t(1));
-    QCOMPARE(prompter->asked[0].text,
-             QString("ERRORE!! IPE-SEC1 NOT COMPATIBLE WITH IPE-SEC2;PLEASE SELECT A GREATER IPE-SECTION FOR "
-                     "IPE-SEC2 OR AN SMALLER FOR IPE-SEC1"));
-    QCOMPARE(prompter->asked[0].title, QString("Veltra"));
+    ExpectOneMessage("ERRORE!! IPE-SEC1 NOT COMPATIBLE WITH IPE-SEC2;PLEASE SELECT A GREATER IPE-SECTION FOR IPE-SEC2 "
+                     "OR AN SMALLER FOR IPE-SEC1",
+                     "Veltra");
     QVERIFY(!results()->isVisible());
     QCOMPARE(results()->count(), 0);
     QVERIFY(box(2)->hasFocus());
@@ -118,15 +112,10 @@ class Veltra3Windows : public QObject, ProgramWindow {
     box(11)->setText("H COLUMN");
     button(&form1(), "RUN")->click();
     const QStringList report = Items(results());
-    FileDialog("MENSAVEAS", "H");
-    QVERIFY(saveFlag());
-    QCOMPARE(ReadFile("H.VLT03"),
-             QByteArray("IPE140\r\nIPE140\r\n500\r\n10\r\nH COLUMN\r\n130\r\n12\r\n120\r\n10\r\n100\r\n12\r\n"));
+    ExpectSavedAs("H", "H.VLT03", "IPE140\r\nIPE140\r\n500\r\n10\r\nH COLUMN\r\n130\r\n12\r\n120\r\n10\r\n100\r\n12\r\n");
 
     QVERIFY(Start(HSectionProgram()));
-    FileDialog("MENOPEN", "H");
-    QVERIFY(!app->form3().isVisible());
-    QVERIFY(form1().isEnabled());
+    OpenFile("H");
     QCOMPARE(box(11)->text(), QString("H COLUMN"));
     QCOMPARE(box(10)->text(), QString("12"));
     QCOMPARE(Items(results()), report);
@@ -165,17 +154,12 @@ class Veltra3Windows : public QObject, ProgramWindow {
     box(3)->setText("300");
     FileDialog("MENSAVEAS", "N");
     button(&form1(), "RUN")->click();
-    prompter->asked.clear();
-    button(&form1(), "NEW")->click();  // answered No
-    QCOMPARE(prompter->asked.size(), size_t(1));
-    QCOMPARE(prompter->asked[0].text, QString("ARE YOU SURE TO START WITH NEW SECTION"));
-    QCOMPARE(prompter->asked[0].title, QString("WARNING!!"));
+    NewAnsweredNo("ARE YOU SURE TO START WITH NEW SECTION");
     QVERIFY(saveFlag());
     QVERIFY(results()->isVisible());
     QCOMPARE(box(3)->text(), QString("300"));
     Type({{1, "IPE200"}, {2, "IPE160"}, {11, "X"}});
-    prompter->answers.push_back(Answer::Yes);
-    button(&form1(), "NEW")->click();
+    NewAnsweredYes();
     QVERIFY(!saveFlag());
     QVERIFY(!results()->isVisible());
     QCOMPARE(results()->count(), 0);
@@ -193,17 +177,9 @@ class Veltra3Windows : public QObject, ProgramWindow {
 
   void showShapeDrawsTheH() {
     Type({{3, "300"}, {4, "10"}, {5, "100"}, {6, "8"}, {7, "120"}, {8, "10"}, {9, "100"}, {10, "6"}});
-    button(&form1(), "show")->click();
-    QVERIFY(app->form4().isVisible());
-    QVERIFY(form1().isEnabled());
+    ExpectShowShapeDraws("veltra3_form4");
     QVERIFY(!results()->isVisible());
-    const Drawing& d = app->form4().drawing();
-    Drawing expected = HSectionProgram().draw(form1().Texts());
-    QCOMPARE(d.extent, expected.extent);
-    QVERIFY(d.items == expected.items);
-    QCOMPARE(d.items.size(), size_t(17));
-    QVERIFY(QTest::qWaitForWindowExposed(&app->form4()));
-    SaveRender(&app->form4(), "veltra3_form4");
+    QCOMPARE(app->form4().drawing().items.size(), size_t(17));
   }
 };
 

@@ -59,10 +59,8 @@ class TwinWindows : public QObject, ProgramWindow {
     }
   }
   void ExpectReportOfTheBoxes() {
-    QVERIFY(results()->isVisible());
-    QStringList items = Items(results());
-    QVERIFY(items.size() > 14);
-    QCOMPARE(items, Lines(form1().spec().run(form1().Texts())));
+    ExpectTheReportOfTheBoxes();
+    QVERIFY(results()->count() > 14);
   }
 
  private slots:
@@ -101,10 +99,7 @@ class TwinWindows : public QObject, ProgramWindow {
   void pickWithOkThenRun() {
     OpenPicker();
     SaveRender(dialog(), name() + "_dialog");
-    option(23)->click();
-    button(dialog(), "OKButton")->click();
-    QVERIFY(!dialog()->isVisible());
-    QVERIFY(form1().isEnabled());
+    Choose(23);
     QCOMPARE(box(1)->text(), QString("CIPE300-450"));
     QVERIFY(!results()->isVisible());  // OK does not run
     if (hasD()) box(12)->setText("200");
@@ -118,11 +113,7 @@ class TwinWindows : public QObject, ProgramWindow {
   }
 
   void cancelKeepsTheBoxAndTheSelection() {
-    OpenPicker();
-    option(9)->click();
-    button(dialog(), "CancelButton")->click();
-    QVERIFY(!dialog()->isVisible());
-    QVERIFY(form1().isEnabled());
+    Pick("Command2", 9, "CancelButton");
     QCOMPARE(box(1)->text(), QString("IPE140"));
     // The picker shows the option last chosen, not the box.
     box(1)->setText("IPE200");
@@ -133,11 +124,7 @@ class TwinWindows : public QObject, ProgramWindow {
   }
 
   void closeBoxDoesWhatCancelDoes() {
-    OpenPicker();
-    option(4)->click();
-    dialog()->close();
-    QVERIFY(!dialog()->isVisible());
-    QVERIFY(form1().isEnabled());
+    Pick("Command2", 4, kCloseBox);
     QCOMPARE(box(1)->text(), QString("IPE140"));
   }
 
@@ -172,10 +159,8 @@ class TwinWindows : public QObject, ProgramWindow {
     box(1)->setText("ipe140");
     box(3)->setText("-50");  // a check that would hold is not reached
     button(&form1(), "RUN")->click();
-    QCOMPARE(prompter->asked.size(), size_t(1));
-    QCOMPARE(prompter->asked[0].text,
-             QString("ERRORE!! THE SECTION ((ipe140)) IS NOT IN THE TABLE; PLEASE SELECT A SECTION"));
-    QCOMPARE(prompter->asked[0].title, QString("Veltra%1").arg(program()));
+    ExpectOneMessage("ERRORE!! THE SECTION ((ipe140)) IS NOT IN THE TABLE; PLEASE SELECT A SECTION",
+                     QString("Veltra%1").arg(program()));
     QVERIFY(results()->isVisible());
     QCOMPARE(results()->count(), 0);
     QVERIFY(box(1)->hasFocus());
@@ -204,32 +189,25 @@ class TwinWindows : public QObject, ProgramWindow {
     box(4)->setText("10");
     if (hasD()) box(12)->setText("200");
     button(&form1(), "RUN")->click();
-    QCOMPARE(prompter->asked.size(), size_t(1));
-    QCOMPARE(prompter->asked[0].text, QString("WARNING!! B1/t1>41"));
-    QCOMPARE(prompter->asked[0].title, QString("Veltra"));
+    ExpectOneMessage("WARNING!! B1/t1>41", "Veltra");
     QCOMPARE(results()->item(results()->count() - 1)->text(), QString("WARNING!! B1/t1>41"));
   }
 
   void saveAndReopen() {
     TypeSection();
-    FileDialog("MENSAVEAS", "BEAM");
-    QVERIFY(!app->form3().isVisible());
-    QCOMPARE(ReadFile(QString("BEAM.VLT0%1").arg(program())), SectionBytes());
-    QVERIFY(saveFlag());
+    ExpectSavedAs("BEAM", QString("BEAM.VLT0%1").arg(program()), SectionBytes());
     const QStringList typed = [&] {
       QStringList t;
       for (const std::string& s : form1().Texts()) t << QString::fromStdString(s);
       return t;
     }();
 
-    prompter->answers.push_back(Answer::Yes);
-    button(&form1(), "NEW")->click();
+    NewAnsweredYes();
     QCOMPARE(box(1)->text(), QString("IPE140"));
     QVERIFY(box(3)->text().isEmpty());
     QVERIFY(!saveFlag());
 
-    FileDialog("MENOPEN", "BEAM");
-    QVERIFY(!app->form3().isVisible());
+    OpenFile("BEAM");
     QStringList opened;
     for (const std::string& s : form1().Texts()) opened << QString::fromStdString(s);
     QCOMPARE(opened, typed);
@@ -278,11 +256,7 @@ class TwinWindows : public QObject, ProgramWindow {
     button(&form1(), "RUN")->click();
     FileDialog("MENSAVEAS", "N");
     QVERIFY(saveFlag());
-    prompter->asked.clear();
-    button(&form1(), "NEW")->click();  // answered No
-    QCOMPARE(prompter->asked.size(), size_t(1));
-    QCOMPARE(prompter->asked[0].text, QString("ARE YOU SURE TO START WITH NEW SECTION"));
-    QCOMPARE(prompter->asked[0].title, QString("WARNING!!"));
+    NewAnsweredNo("ARE YOU SURE TO START WITH NEW SECTION");
     QCOMPARE(box(3)->text(), QString("300"));
     QVERIFY(results()->isVisible());
     QVERIFY(saveFlag());
@@ -317,15 +291,7 @@ class TwinWindows : public QObject, ProgramWindow {
 
   void showShapeDrawsTheSection() {
     TypeSection();
-    button(&form1(), "show")->click();
-    QVERIFY(app->form4().isVisible());
-    QVERIFY(form1().isEnabled());
-    const Drawing& d = app->form4().drawing();
-    const Drawing expected = form1().spec().draw(form1().Texts());
-    QCOMPARE(d.extent, expected.extent);
-    QVERIFY(d.items == expected.items);
-    QVERIFY(QTest::qWaitForWindowExposed(&app->form4()));
-    SaveRender(&app->form4(), name() + "_form4");
+    ExpectShowShapeDraws(name() + "_form4");
     app->form4().close();
     QVERIFY(!app->form4().isVisible());
   }
