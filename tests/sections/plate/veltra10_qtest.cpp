@@ -77,11 +77,9 @@ class Veltra10Windows : public QObject, window_test::ProgramWindow {
   }
 
   void showShapeDrawsInMillimetres() {
-    button(&app->form1(), "show")->click();
-    QVERIFY(app->form4().isVisible());
+    ExpectShowShapeDraws("veltra10_form4");
     QCOMPARE(app->form4().drawing().extent, 202.0);
     QCOMPARE(app->form4().drawing().items.size(), size_t(6));
-    SaveRender(&app->form4(), "veltra10_form4");
     // With every plate, WPL2 against the web's left face.
     box(8)->setText("200");
     box(9)->setText("12");

@@ -49,11 +49,7 @@ class Veltra13Windows : public QObject, window_test::ProgramWindow {
     box(1)->setText("CROSS");
     box(10)->setText("100");
     box(11)->setText("10");
-    action("MENSAVEAS")->trigger();
-    fileName()->setText("cross");
-    button(&app->form3(), "OK")->click();
-    QCOMPARE(ReadFile("cross.VLT13"), QByteArray("CROSS\r\n300\r\n8\r\n150\r\n8\r\n100\r\n12\r\n100\r\n12\r\n100\r\n10\r\n\r\n\r\n"));
-    QVERIFY(app->form1().saveFlag());
+    ExpectSavedAs("cross", "cross.VLT13", "CROSS\r\n300\r\n8\r\n150\r\n8\r\n100\r\n12\r\n100\r\n12\r\n100\r\n10\r\n\r\n\r\n");
 
     prompter->answers = {Answer::Yes};
     action("MENNEW")->trigger();
@@ -61,10 +57,7 @@ class Veltra13Windows : public QObject, window_test::ProgramWindow {
     QCOMPARE(box(10)->text(), QString());
     QVERIFY(!results()->isVisible());
 
-    action("MENOPEN")->trigger();
-    fileName()->setText("cross");
-    button(&app->form3(), "OK")->click();
-    QVERIFY(!app->form3().isVisible());
+    OpenFile("cross");
     QCOMPARE(box(1)->text(), QString("CROSS"));
     QCOMPARE(box(11)->text(), QString("10"));
     QCOMPARE(results()->count(), 15);
@@ -73,11 +66,9 @@ class Veltra13Windows : public QObject, window_test::ProgramWindow {
   }
 
   void showShapeDrawsTheCross() {
-    button(&app->form1(), "show")->click();
-    QVERIFY(app->form4().isVisible());
+    ExpectShowShapeDraws("veltra13_form4");
     QVERIFY(qAbs(app->form4().drawing().extent - 34.4) < 1e-9);
     QCOMPARE(app->form4().drawing().items.size(), size_t(11));
-    SaveRender(&app->form4(), "veltra13_form4");
     box(10)->setText("140");
     box(11)->setText("10");
     box(12)->setText("80");
