@@ -20,13 +20,9 @@ enum : int { kB1 = 3, kT1, kB2, kT2, kB3, kT3 };
 // profile's vertical axis.
 Effects OneProfileRun(const Boxes& boxes) {
   Run run;
-  ProfileRecord p;
-  if (!LookUp(run, boxes, p)) return run.Take();
-  const double Ap = p[kA], Ixp = p[kIx], Iyp = p[kIy], Jp = p[kJ], Avxp = p[kAvx], Avyp = p[kAvy], Zxp = p[kZx],
-               Zyp = p[kZy];
-  const double H = p[kH], bf = p[kBf], tf = p[kTf];
-  const double B1 = BoxCm(boxes, kB1), t1 = BoxCm(boxes, kT1), B2 = BoxCm(boxes, kB2), t2 = BoxCm(boxes, kT2);
-  const double B3 = BoxCm(boxes, kB3), t3 = BoxCm(boxes, kT3);
+  Section s;
+  if (!ReadSection(run, boxes, s)) return run.Take();
+  const auto [Ap, Ixp, Iyp, Jp, Avxp, Avyp, Zxp, Zyp, H, bf, tf, tw, B1, t1, B2, t2, B3, t3, B4, t4, D] = s;
 
   if (!PassInputChecks(run, {FitsTheWeb(kB3, B3, H, tf)}))
     return run.Take();

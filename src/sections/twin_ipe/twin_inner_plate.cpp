@@ -23,13 +23,9 @@ enum : int { kB1 = 3, kT1, kB2, kT2, kB3, kT3, kB4, kT4 };
 // webs, each BPL2 on a bottom flange against the outer face of its web.
 Effects InnerPlateRun(const Boxes& boxes) {
   Run run;
-  ProfileRecord p;
-  if (!LookUp(run, boxes, p)) return run.Take();
-  const double Ap = p[kA], Ixp = p[kIx], Iyp = p[kIy], Avxp = p[kAvx], Avyp = p[kAvy], Zxp = p[kZx];
-  const double H = p[kH], bf = p[kBf], tf = p[kTf], tw = p[kTw];
-  const double B1 = BoxCm(boxes, kB1), t1 = BoxCm(boxes, kT1), B2 = BoxCm(boxes, kB2), t2 = BoxCm(boxes, kT2);
-  const double B3 = BoxCm(boxes, kB3), t3 = BoxCm(boxes, kT3), B4 = BoxCm(boxes, kB4), t4 = BoxCm(boxes, kT4);
-  const double D = BoxCm(boxes, kD);
+  Section s;
+  if (!ReadSection(run, boxes, s)) return run.Take();
+  const auto [Ap, Ixp, Iyp, Jp, Avxp, Avyp, Zxp, Zyp, H, bf, tf, tw, B1, t1, B2, t2, B3, t3, B4, t4, D] = s;
 
   if (!PassInputChecks(run, {FlangesApart(D, bf),
                              {Greater(B2, D - tw) && B2 != 0,

@@ -9,6 +9,8 @@
 
 namespace veltra::twin {
 
+namespace {
+
 bool LookUp(Run& run, const Boxes& boxes, ProfileRecord& record) {
   run.ShowResults();
   run.ClearResults();
@@ -16,6 +18,17 @@ bool LookUp(Run& run, const Boxes& boxes, ProfileRecord& record) {
   const std::string& designation = BoxText(boxes, kDesignation);
   if (RejectUnknownProfile(run, table, designation, kErrorStyle, kDesignation)) return false;
   record = LookupProfile(table, designation);
+  return true;
+}
+
+}  // namespace
+
+bool ReadSection(Run& run, const Boxes& boxes, Section& s) {
+  ProfileRecord p;
+  if (!LookUp(run, boxes, p)) return false;
+  s = {p[kA], p[kIx], p[kIy], p[kJ], p[kAvx], p[kAvy], p[kZx], p[kZy], p[kH], p[kBf], p[kTf], p[kTw],
+       BoxCm(boxes, 3), BoxCm(boxes, 4), BoxCm(boxes, 5), BoxCm(boxes, 6), BoxCm(boxes, 7), BoxCm(boxes, 8),
+       BoxCm(boxes, 9), BoxCm(boxes, 10), BoxCm(boxes, kD)};
   return true;
 }
 

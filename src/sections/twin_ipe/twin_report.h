@@ -18,10 +18,20 @@ namespace veltra::twin {
 // RESULTS stays shown and empty.
 inline const ErrorStyle kErrorStyle{};
 
-// The record of the designation in Text1 (the 25-row table), after RESULTS is
-// shown and cleared; false, with the message given and the focus in Text1,
-// when the table has no such row.
-bool LookUp(Run& run, const Boxes& boxes, ProfileRecord& record);
+// What a run reads, once: the values of one profile from the record of the
+// designation in Text1 (the 25-row table), the plates in cm (Text3 on, width
+// then thickness: B1 t1 up to B4 t4) and D in cm. A box the program does not
+// have reads as 0. The members stand in the order the runs bind them.
+struct Section {
+  double Ap, Ixp, Iyp, Jp, Avxp, Avyp, Zxp, Zyp;
+  double H, bf, tf, tw;
+  double B1, t1, B2, t2, B3, t3, B4, t4;
+  double D;
+};
+
+// RESULTS shown and cleared, then the section read; false, with the message
+// given and the focus in Text1, when the table has no row of the designation.
+bool ReadSection(Run& run, const Boxes& boxes, Section& section);
 
 // One input check: when it holds, the message, then the limit (cm) written
 // into the box in mm, then the focus to the box.
