@@ -112,6 +112,19 @@ class ProgramWindow {
     QVERIFY(form1().isEnabled());
   }
 
+  // "View Properties" on option k of the picker that `opener` opens: Form2
+  // shows the row under its title while the Dialog stays up over a disabled
+  // Form1.
+  void ViewProperties(const char* opener, int k) {
+    OpenPicker(opener);
+    option(k)->click();
+    button(dialog(), "Command1")->click();
+    QVERIFY(form2()->isVisible());
+    QCOMPARE(form2()->windowTitle(), QString("SINGLE SECTION PROPERTY"));
+    QVERIFY(dialog()->isVisible());
+    QVERIFY(!form1().isEnabled());
+  }
+
   // RESULTS shows and lists what the program's run gives for the boxes as
   // they stand.
   void ExpectTheReportOfTheBoxes() {

@@ -43,10 +43,7 @@ class TwoAngleWindows : public ProgramWindow {
   // box; OK writes the key (not the caption) and RUN lists the section.
   void PickViewAndRun(int k, const char* designation, const std::vector<std::pair<int, const char*>>& typed,
                       const QStringList& expected) {
-    OpenPicker("SelectButton");
-    option(k)->click();
-    button(dialog(), "Command1")->click();
-    QVERIFY(form2()->isVisible());
+    ViewProperties("SelectButton", k);
     QStringList view = Items(list1());
     QCOMPARE(view.size(), Program().viewLines);
     QCOMPARE(view[0], QString(designation));

@@ -95,11 +95,7 @@ class Veltra12Windows : public QObject, ProgramWindow {
   }
 
   void viewPropertiesListsEighteenLinesAndLeavesTheBox() {
-    OpenPicker("SelectButton");
-    option(5)->click();
-    button(dialog(), "Command1")->click();
-    QVERIFY(form2()->isVisible());
-    QCOMPARE(form2()->windowTitle(), QString("SINGLE SECTION PROPERTY"));
+    ViewProperties("SelectButton", 5);
     QStringList lines = Items(list1());
     QCOMPARE(lines.size(), 18);
     QCOMPARE(lines[0], QString("L120*120*12"));

@@ -93,11 +93,7 @@ class Veltra7Windows : public QObject, ProgramWindow {
   }
 
   void viewPropertiesListsTheRowAndLeavesTheBox() {
-    OpenPicker();
-    option(9)->click();
-    button(dialog(), "Command1")->click();
-    QVERIFY(form2()->isVisible());
-    QCOMPARE(form2()->windowTitle(), QString("SINGLE SECTION PROPERTY"));
+    ViewProperties("SelectButton", 9);
     QStringList lines = Items(list1());
     QCOMPARE(lines.size(), 17);
     QCOMPARE(lines[0], QString("UNP240"));

@@ -86,11 +86,7 @@ class Veltra1Windows : public QObject, ProgramWindow {
   }
 
   void viewPropertiesListsTheRowAndFillsTheBox() {
-    OpenPicker("Command1");
-    option(8)->click();
-    button(dialog(), "Command1")->click();
-    QVERIFY(form2()->isVisible());
-    QCOMPARE(form2()->windowTitle(), QString("SINGLE SECTION PROPERTY"));
+    ViewProperties("Command1", 8);
     QStringList lines = Items(list1());
     QCOMPARE(lines.size(), 17);
     QCOMPARE(lines[0], QString("IPE300"));

@@ -129,11 +129,7 @@ class TwinWindows : public QObject, ProgramWindow {
   }
 
   void viewPropertiesListsTheRowOnly() {
-    OpenPicker();
-    option(24)->click();
-    button(dialog(), "Command1")->click();
-    QVERIFY(form2()->isVisible());
-    QCOMPARE(form2()->windowTitle(), QString("SINGLE SECTION PROPERTY"));
+    ViewProperties("Command2", 24);
     QStringList lines = Items(list1());
     QCOMPARE(lines.size(), 17);
     QCOMPARE(lines[0], QString("CIPE300-650"));
