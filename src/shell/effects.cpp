@@ -47,6 +47,10 @@ std::string PlatePart(std::string_view prefix, double width, double thickness, s
   return s;
 }
 
+std::string PresentPlatePart(std::string_view prefix, double width, double thickness, std::string_view label) {
+  return thickness == 0 ? std::string() : PlatePart(prefix, width, thickness, label);
+}
+
 void Run::Properties(const std::vector<Property>& properties) {
   for (const Property& p : properties) Line(PropertyLine(p));
 }

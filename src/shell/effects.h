@@ -113,5 +113,7 @@ std::string PropertyLine(const Property& p);
 // A plate's part of a section description: prefix, width, "*", thickness and
 // label run together ("+2PL", 20, 0.8, "AS WPL1" gives "+2PL 20* 0.8AS WPL1").
 std::string PlatePart(std::string_view prefix, double width, double thickness, std::string_view label);
+// The same part of a plate that may be absent: empty without a thickness.
+std::string PresentPlatePart(std::string_view prefix, double width, double thickness, std::string_view label);
 
 }  // namespace veltra

@@ -15,6 +15,14 @@ TEST(PropertyLine, RunsLabelValueAndUnitTogether) {
   EXPECT_EQ(PlatePart("+2PL", 20, 0.8, "AS WPL1"), "+2PL 20* 0.8AS WPL1");
 }
 
+// A plate without a thickness is not there and adds nothing to a
+// description; one without a width still names its width 0.
+TEST(PresentPlatePart, NeedsOnlyAThickness) {
+  EXPECT_EQ(PresentPlatePart("+2PL", 20, 0, "cm AS HPL"), "");
+  EXPECT_EQ(PresentPlatePart("+1PL", 0, 1.2, "cm AS TPL"), "+1PL 0* 1.2cm AS TPL");
+  EXPECT_EQ(PresentPlatePart("+2PL", -5, -0.5, "AS WPL2"), "+2PL-5*-0.5AS WPL2");
+}
+
 TEST(Guard, ValuesThatCannotBeListedEndTheRunInTheProgramsStyle) {
   const ErrorStyle boxStyle{"ERRORE BOX", false, false};
   const ErrorStyle beepStyle{"", true, false};

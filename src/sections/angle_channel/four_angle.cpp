@@ -128,8 +128,7 @@ Effects FourAngleRun(const Boxes& boxes) {
   if (!run.Computable(kBeeping, properties)) return run.Take();
 
   std::string description = BoxText(boxes, kName) + ":4*" + designation;
-  if (t1 != 0) description += PlatePart("+2PL", B1, t1, "AS HPL");
-  if (t2 != 0) description += PlatePart("+2PL", B2, t2, "AS VPL");
+  description += PresentPlatePart("+2PL", B1, t1, "AS HPL") + PresentPlatePart("+2PL", B2, t2, "AS VPL");
   run.Line(description);
   run.Properties(properties);
 

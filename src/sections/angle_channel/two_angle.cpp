@@ -82,7 +82,7 @@ std::optional<Inputs> Start(Run& run, const Boxes& boxes, RecordForm form) {
 
 std::string Description(const Boxes& boxes, const Inputs& in, const char* platePrefix) {
   std::string line = BoxText(boxes, kName) + ":2L" + NumberText(in.angle.values[kH]);
-  if (in.t1 != 0) line += PlatePart(platePrefix, in.B1, in.t1, "cm AS PL1");
+  line += PresentPlatePart(platePrefix, in.B1, in.t1, "cm AS PL1");
   return line;
 }
 

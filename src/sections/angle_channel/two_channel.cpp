@@ -100,8 +100,7 @@ Effects TwoChannelRun(const Boxes& boxes) {
   if (!run.Computable(kStyle, properties)) return run.Take();
 
   std::string description = BoxText(boxes, kName) + ":2UNP" + NumberText(h);
-  if (t1 != 0) description += PlatePart("+2PL", B1, t1, "cm AS HPL");
-  if (t2 != 0) description += PlatePart("+2PL", B2, t2, "cm AS VPL");
+  description += PresentPlatePart("+2PL", B1, t1, "cm AS HPL") + PresentPlatePart("+2PL", B2, t2, "cm AS VPL");
   run.Line(description);
   run.Properties(properties);
 

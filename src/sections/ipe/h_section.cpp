@@ -89,10 +89,11 @@ Effects HSectionRN(const Boxes& boxes) {
   };
   if (!run.Computable(kStyle, properties)) return run.Take();
 
-  const std::string p2 = PlatePair(B2, t2, "cm AS HPL2"), p3 = PlatePair(B3, t3, "cm AS VPL1"),
-                    p4 = PlatePair(B4, t4, "cm AS VPL2");
+  const std::string p2 = PresentPlatePart("+2PL", B2, t2, "cm AS HPL2"),
+                    p3 = PresentPlatePart("+2PL", B3, t3, "cm AS VPL1"),
+                    p4 = PresentPlatePart("+2PL", B4, t4, "cm AS VPL2");
   run.Line(BoxText(boxes, kName) + ":" + "2IPE" + NumberText(10 * H1) + "+IPE" + NumberText(10 * H2) +
-           PlatePair(B1, t1, "cm AS HPL1"));
+           PresentPlatePart("+2PL", B1, t1, "cm AS HPL1"));
   if (!p2.empty() || !p3.empty()) run.Line(p2 + p3);
   if (!p4.empty()) run.Line(p4);
   run.Properties(properties);

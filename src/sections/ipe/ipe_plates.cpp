@@ -56,8 +56,4 @@ void PlatePairWarnings(Run& run, const Boxes& boxes, std::span<const std::array<
   }
 }
 
-std::string PlatePair(double width, double thickness, const char* label) {
-  return thickness == 0 ? std::string() : PlatePart("+2PL", width, thickness, label);
-}
-
 }  // namespace veltra

@@ -1,8 +1,7 @@
 // Pieces shared by the programs whose IPE profiles stand side by side with
 // their web centres D apart (two profiles in Veltra1; three in Veltra2, the
 // third in the middle): the plates both carry, their SHOW SHAPE and the
-// warnings on the typed plate pairs; and the part a plate pair adds to a
-// description line, in every IPE program.
+// warnings on the typed plate pairs.
 #pragma once
 
 #include <array>
@@ -41,8 +40,5 @@ void WebPlateHeightWarnings(Run& run, const SideBySidePlates& in, double H);
 // every pair with a width and no thickness, then every pair slenderer than
 // 41, then every negative width or thickness.
 void PlatePairWarnings(Run& run, const Boxes& boxes, std::span<const std::array<int, 2>> pairs);
-
-// A plate pair's part of a description line: empty without a thickness.
-std::string PlatePair(double width, double thickness, const char* label);
 
 }  // namespace veltra

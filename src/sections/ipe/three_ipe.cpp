@@ -93,9 +93,10 @@ Effects ThreeIpeRN(const Boxes& boxes) {
   };
   if (!run.Computable(kStyle, properties)) return run.Take();
 
-  const std::string p4 = PlatePair(B4, t4, "CM AS WPL3"), p5 = PlatePair(B5, t5, "CM AS WPL4");
-  run.Line("3" + designation + "(D=" + NumberText(D) + "cm)" + PlatePair(B1, t1, "CM AS FPL") +
-           PlatePair(B2, t2, "CM AS WPL1") + PlatePair(B3, t3, "CM AS WPL2"));
+  const std::string p4 = PresentPlatePart("+2PL", B4, t4, "CM AS WPL3"),
+                    p5 = PresentPlatePart("+2PL", B5, t5, "CM AS WPL4");
+  run.Line("3" + designation + "(D=" + NumberText(D) + "cm)" + PresentPlatePart("+2PL", B1, t1, "CM AS FPL") +
+           PresentPlatePart("+2PL", B2, t2, "CM AS WPL1") + PresentPlatePart("+2PL", B3, t3, "CM AS WPL2"));
   if (!p4.empty() || !p5.empty()) run.Line(p4 + p5);
   run.Properties(properties);
 

@@ -96,8 +96,9 @@ Effects TwoIpeRN(const Boxes& boxes) {
   if (!run.Computable(kStyle, properties)) return run.Take();
 
   run.Line(BoxText(boxes, kName));
-  run.Line("2" + designation + "(D=" + NumberText(D) + "cm)" + PlatePair(B1, t1, "CM AS FPL") +
-           PlatePair(B2, t2, "CM AS WPL1") + PlatePair(B3, t3, "CM AS WPL2") + PlatePair(B4, t4, "CM AS WPL3"));
+  run.Line("2" + designation + "(D=" + NumberText(D) + "cm)" + PresentPlatePart("+2PL", B1, t1, "CM AS FPL") +
+           PresentPlatePart("+2PL", B2, t2, "CM AS WPL1") + PresentPlatePart("+2PL", B3, t3, "CM AS WPL2") +
+           PresentPlatePart("+2PL", B4, t4, "CM AS WPL3"));
   run.Properties(properties);
 
   // The design warnings: D against the flange width, the web plates'

@@ -58,9 +58,8 @@ std::vector<Property> FlangedReport(const FlangedProperties& s) {
 void FlangedDescription(Run& run, const std::string& name, const Plates& p, const std::string& webPrefix) {
   run.Line(name + ":" + PlatePart("1PL", p.B1, p.t1, "AS TPL1") + PlatePart(webPrefix, p.B2, p.t2, "AS WPL1"));
   std::string line = PlatePart("+1PL", p.B3, p.t3, "AS BPL1");
-  if (p.t4 != 0) line += PlatePart("+1PL", p.B4, p.t4, "AS TPL2");
-  if (p.t5 != 0) line += PlatePart(webPrefix, p.B5, p.t5, "AS WPL2");
-  if (p.t6 != 0) line += PlatePart("+1PL", p.B6, p.t6, "AS BPL2");
+  line += PresentPlatePart("+1PL", p.B4, p.t4, "AS TPL2") + PresentPlatePart(webPrefix, p.B5, p.t5, "AS WPL2") +
+          PresentPlatePart("+1PL", p.B6, p.t6, "AS BPL2");
   run.Line(line);
 }
 

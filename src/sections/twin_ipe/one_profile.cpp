@@ -55,8 +55,8 @@ Effects OneProfileRun(const Boxes& boxes) {
   if (!run.Computable(kErrorStyle, properties)) return run.Take();
 
   Describe(run, boxes, "1",
-           {PlateText("+1PL", B1, t1, "cm AS TPL"),
-            PlateText("+1PL", B2, t2, "cm AS BPL") + PlateText("+1PL", B3, t3, "cm AS WPL")});
+           {PresentPlatePart("+1PL", B1, t1, "cm AS TPL"),
+            PresentPlatePart("+1PL", B2, t2, "cm AS BPL") + PresentPlatePart("+1PL", B3, t3, "cm AS WPL")});
   run.Properties(properties);
   // The warnings name the web plate's sizes B4 and t4.
   const WarnedPlate plates[] = {{B1, t1, '1', true}, {B2, t2, '2', true}, {B3, t3, '4', true}};

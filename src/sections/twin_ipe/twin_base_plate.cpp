@@ -62,8 +62,8 @@ Effects BasePlateRun(const Boxes& boxes) {
   if (!run.Computable(kErrorStyle, properties)) return run.Take();
 
   Describe(run, boxes, "2",
-           {PlateText("+1PL", B1, t1, "cm AS TPL"),
-            PlateText("+1PL", B2, t2, "cm AS BPL") + PlateText("+2PL", B3, t3, "cm AS WPL")});
+           {PresentPlatePart("+1PL", B1, t1, "cm AS TPL"),
+            PresentPlatePart("+1PL", B2, t2, "cm AS BPL") + PresentPlatePart("+2PL", B3, t3, "cm AS WPL")});
   run.Properties(properties);
   // The warnings name the web plates' sizes B4 and t4.
   const WarnedPlate plates[] = {{B1, t1, '1', false}, {B2, t2, '2', false}, {B3, t3, '4', true}};

@@ -72,9 +72,9 @@ Effects InnerPlateRun(const Boxes& boxes) {
   if (!run.Computable(kErrorStyle, properties)) return run.Take();
 
   Describe(run, boxes, "2",
-           {PlateText("+1PL", B1, t1, "cm AS TPL"),
-            PlateText("+1PL", B2, t2, "cm AS BPL1") + PlateText("+2PL", B3, t3, "cm AS BPL2"),
-            PlateText("+2PL", B4, t4, "cm AS WPL")});
+           {PresentPlatePart("+1PL", B1, t1, "cm AS TPL"),
+            PresentPlatePart("+1PL", B2, t2, "cm AS BPL1") + PresentPlatePart("+2PL", B3, t3, "cm AS BPL2"),
+            PresentPlatePart("+2PL", B4, t4, "cm AS WPL")});
   run.Properties(properties);
   const WarnedPlate plates[] = {{B1, t1, '1', false}, {B2, t2, '2', false}, {B3, t3, '3', true}, {B4, t4, '4', true}};
   PlateWarnings(run, plates, false);

@@ -88,10 +88,6 @@ std::vector<Property> PropertyList(const Values& v) {
   };
 }
 
-std::string PlateText(const char* prefix, double width, double thickness, const char* tail) {
-  return thickness == 0 ? std::string() : PlatePart(prefix, width, thickness, tail);
-}
-
 void Describe(Run& run, const Boxes& boxes, const char* count, std::initializer_list<std::string> parts) {
   auto part = parts.begin();
   run.Line(BoxText(boxes, kName) + ":" + count + BoxText(boxes, kDesignation) + (part != parts.end() ? *part++ : ""));

@@ -72,10 +72,6 @@ struct Values {
 };
 std::vector<Property> PropertyList(const Values& v);
 
-// A plate's part of a description line ("+1PL 30* 1.2cm AS TPL"): empty
-// without a thickness.
-std::string PlateText(const char* prefix, double width, double thickness, const char* tail);
-
 // The description: the section name, ":", the profile count and designation
 // and the first part run together; then each further part that is not empty
 // on a line of its own.
