@@ -91,7 +91,7 @@ struct Sketch {
 
 // NW: the question, when SAVE is cleared, and the texts written on Yes.
 struct NewSpec {
-  std::string question;
+  std::string question = "ARE YOU SURE TO START WITH NEW SECTION";
   std::string title = "WARNING!!";
   bool clearSaveBeforeQuestion = true;   // else cleared after a Yes
   std::vector<std::pair<int, std::string>> values;  // box, text, in order

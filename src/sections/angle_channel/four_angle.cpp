@@ -235,9 +235,6 @@ ProgramSpec FourAngleProgram() {
   s.focusRing = {kName, kDesignation, kX, kY, kB1, kT1, kB2, kT2};
   s.file = {"VLT12", {kName, kDesignation, kX, kY, kB1, kT1, kB2, kT2}, 0};
 
-  s.newSection.question = "ARE YOU SURE TO START WITH NEW SECTION";
-  s.newSection.title = "WARNING!!";
-  s.newSection.clearSaveBeforeQuestion = true;
   s.newSection.values = {{kName, "SECTION1"}, {kDesignation, "L60*60*6"}, {kX, "120"}, {kY, "120"},
                          {kB1, ""},           {kT1, ""},                  {kB2, ""},   {kT2, ""}};
 

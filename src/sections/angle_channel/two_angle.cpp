@@ -49,9 +49,6 @@ ProgramSpec Window(const WindowVariant& variant) {
 
   spec.focusRing = {kName, kE, kB1, kT1};
   spec.file = {variant.fileType, {kDesignation, kE, kB1, kT1, kName}, 0};
-  spec.newSection.question = "ARE YOU SURE TO START WITH NEW SECTION";
-  spec.newSection.title = "WARNING!!";
-  spec.newSection.clearSaveBeforeQuestion = true;
   spec.newSection.values = {{kName, "SECTION1"}, {kDesignation, kNewProfile}, {kE, "0"}, {kB1, ""}, {kT1, ""}};
 
   spec.sketch = variant.sketch;

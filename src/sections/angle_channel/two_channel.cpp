@@ -250,9 +250,6 @@ ProgramSpec TwoChannelProgram() {
   // The locked designation box is outside the ring.
   s.focusRing = {kName, kE, kB1, kT1, kB2, kT2};
   s.file = {"VLT7", {kDesignation, kE, kB1, kT1, kB2, kT2, kName}, 0};
-  s.newSection.question = "ARE YOU SURE TO START WITH NEW SECTION";
-  s.newSection.title = "WARNING!!";
-  s.newSection.clearSaveBeforeQuestion = true;
   s.newSection.values = {{kName, "SECTION1"}, {kDesignation, "UNP80"}, {kE, "0"},
                          {kB1, ""},           {kT1, ""},             {kB2, ""},
                          {kT2, ""}};

@@ -238,7 +238,6 @@ ProgramSpec HSectionProgram() {
   // The file keeps every box: the five lines older files have, then B2 to t4.
   p.file = {"VLT03", {kSec1, kSec2, 3, 4, kName, 5, 6, 7, 8, 9, 10}, 5};
 
-  p.newSection.question = "ARE YOU SURE TO START WITH NEW SECTION";
   p.newSection.clearSaveBeforeQuestion = false;
   p.newSection.values = {{kName, "SECTION1"}, {kSec1, "IPE140"}, {kSec2, "IPE140"}};
   for (int n = 3; n <= 10; ++n) p.newSection.values.push_back({n, ""});

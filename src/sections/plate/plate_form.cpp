@@ -57,8 +57,6 @@ void SetRingFileAndNew(ProgramSpec& spec, const std::string& fileType, int last,
   spec.file = {fileType, boxes};
   NewSpec& n = spec.newSection;
   n.question = "ARE YOU SURE TO START WITH NEW vlt11TION";
-  n.title = "WARNING!!";
-  n.clearSaveBeforeQuestion = true;
   n.values.clear();
   for (int box = 1; box <= reset; ++box) {
     const TextBoxSpec* b = spec.Box(box);

@@ -77,8 +77,6 @@ ProgramSpec TwinForm(const Layout& layout) {
 
   // NEW clears SAVE only on Yes, then writes the start texts and empties the
   // plates.
-  s.newSection.question = "ARE YOU SURE TO START WITH NEW SECTION";
-  s.newSection.title = "WARNING!!";
   s.newSection.clearSaveBeforeQuestion = false;
   s.newSection.values = {{kName, "SECTION1"}, {kDesignation, "IPE140"}};
   if (layout.hasD) s.newSection.values.push_back({kD, "73"});
