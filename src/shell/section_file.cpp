@@ -160,9 +160,9 @@ std::string TempName(std::size_t finalLength) {
 // may set them: root sets both, an owner a group of its own; otherwise the
 // new file stays the process's, as any file it creates.
 void KeepOwner(int fd, const struct stat& old) {
-  if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
-    // Neither may be set: nothing more to keep.
-  }
+  if (::fchown(fd, old.st_uid, old.st_gid) == 0) return;
+  // Not both: the group alone, where it may be set. Nothing more to keep.
+  [[maybe_unused]] int group = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
 }
 
 }  // namespace

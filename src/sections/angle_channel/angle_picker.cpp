@@ -45,7 +45,6 @@ PickerSpec AnglePicker(int target, Rect selectButton, AngleView view) {
   p.options = OptionsInColumns(AngleRows(), kColumns, 240, 480);
   p.initial = 1;  // L70*70*7
   p.buttons = {{"SelectButton", "CLICK TO SELECT L-SEC", selectButton, "", target}};
-  p.viewWritesTarget = false;
   p.properties = [view](const std::string& designation) { return AnglePropertyLines(designation, view); };
   return p;
 }
