@@ -5,6 +5,12 @@
 
 namespace veltra {
 
+InputColumn StandardColumn(int nameBox) {
+  InputColumn c{6720, 2415, 9240, 1095, 10440, 735, 315, 1935};
+  c.nameBox = nameBox;
+  return c;
+}
+
 void AddBoxRow(ProgramSpec& spec, const InputColumn& column, int number, int top, const std::string& name,
                const std::string& start, const std::string& unit) {
   const int width = number == column.nameBox && column.nameBoxWidth > 0 ? column.nameBoxWidth : column.boxWidth;

@@ -29,6 +29,12 @@ struct InputColumn {
   int labelHeight = 0;    // height of the label and the unit label; 0: rowHeight
 };
 
+// The input column of the frame's 11400-twip-wide window: labels at x 6720
+// (2415 wide), boxes at x 9240 (1095 wide, the name box `nameBox` 1935),
+// unit labels at x 10440 (735 wide), rows 315 high. A program changes only
+// what its window does otherwise (alignment, label heights).
+InputColumn StandardColumn(int nameBox = 1);
+
 // One row of the column at `top`: box TextN with its start text, its label
 // (which messages about the box name) and, unless empty, its unit label.
 void AddInputRow(ProgramSpec& spec, const InputColumn& column, int number, int top, const std::string& label,

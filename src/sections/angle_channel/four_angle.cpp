@@ -208,11 +208,11 @@ ProgramSpec FourAngleProgram() {
   s.caption = "Veltra12:  4L-SEC + VERTICAL&HORIZONTAL PLATES";
   s.window = {0, 0, 11400, 8145};
 
-  // Labels at x 6720, boxes at x 9240 (Text1 wider), units at x 10440.
-  const InputColumn column{6720, 2415, 9240, 1095, 10440, 735, 315, 1935};
+  const InputColumn column = StandardColumn();
   AddInputRow(s, column, kName, 120, "SECTIONNAME", "SECTION1", "");
   // The designation box: locked, its opener in the label column.
-  s.boxes.push_back({kDesignation, {9240, 600, 1095, 315}, "L60*60*6", "L-SEC", Align::Center, true});
+  AddBoxRow(s, column, kDesignation, 600, "L-SEC", "L60*60*6", "");
+  s.boxes.back().locked = true;
   AddInputRow(s, column, kX, 1080, "X=", "120", "mm");
   AddInputRow(s, column, kY, 1440, "Y=", "120", "mm");
   AddInputRow(s, column, kB1, 1920, "WIDTH  OF HPL: B1=", "", "mm");
@@ -222,11 +222,7 @@ ProgramSpec FourAngleProgram() {
   AddGroupLabel(s, "HPL", {5280, 2040, 1335, 495});
   AddGroupLabel(s, "VPL", {5280, 3120, 1335, 495});
 
-  AddButton(s, Command::ShowShape, {9000, 4080, 1575, 375});
-  AddButton(s, Command::Run, {6600, 5880, 975, 375});
-  AddButton(s, Command::New, {7680, 5880, 975, 375});
-  AddButton(s, Command::Exit, {8760, 5880, 975, 375});
-  AddButton(s, Command::About, {9840, 5880, 975, 375});
+  AddFrameButtons(s, {9000, 4080, 1575, 375}, {5880, {6600, 7680, 8760, 9840}});
   s.results = {120, 3960, 5175, 4050};
   s.saveFlag = {5400, 5880, 1095, 405};
   s.menus = StandardMenus();

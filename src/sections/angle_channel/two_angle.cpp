@@ -10,14 +10,6 @@ const ErrorStyle kErrorStyle{"ERRORE BOX"};
 
 namespace {
 
-// Labels at x 6720 (2415 wide), boxes at x 9240 (1095 wide, the name box
-// Text11 1935), unit labels at x 10440 (735 wide).
-InputColumn Column() {
-  InputColumn c{6720, 2415, 9240, 1095, 10440, 735, 315, 1935};
-  c.nameBox = kName;
-  return c;
-}
-
 constexpr const char* kStartProfile = "L60*60*6";
 constexpr const char* kNewProfile = "L80*80*8";
 
@@ -33,7 +25,7 @@ ProgramSpec Window(const WindowVariant& variant) {
   spec.window = {0, 0, 11400, 8145};
   spec.menus = StandardMenus();
 
-  const InputColumn column = Column();
+  const InputColumn column = StandardColumn(kName);
   AddInputRow(spec, column, kName, 480, "SECTIONNAME", "SECTION1", "");
   // The designation row: the picker's button stands in the label column.
   AddBoxRow(spec, column, kDesignation, 960, "L-SEC", kStartProfile, "");

@@ -226,9 +226,9 @@ ProgramSpec TwoChannelProgram() {
   s.caption = "Veltra7  2UNP  SECTION + VERTICAL&HORIZONTAL PLATES";
   s.window = {0, 0, 11400, 8145};  // where the system puts new windows
 
-  // Captions at 6720, boxes at 9240, units at 10440; the name box is wider.
-  InputColumn column{6720, 2415, 9240, 1095, 10440, 735, 315, 1935, Align::Left};
-  column.nameBox = kName;
+  // The standard column with the name in Text11 and the captions left-aligned.
+  InputColumn column = StandardColumn(kName);
+  column.labelAlign = Align::Left;
   AddInputRow(s, column, kName, 480, "SECTIONNAME", "SECTION1", "");
   // The designation: locked, filled by the picker, NEW and an open; the
   // select button stands where its caption would.

@@ -6,7 +6,7 @@ namespace veltra::plate {
 
 namespace {
 // Labels at x 6720, boxes at x 9240 (Text1 wider), units at x 10440.
-const InputColumn kColumn{6720, 2415, 9240, 1095, 10440, 735, 315, 1935};
+const InputColumn kColumn = StandardColumn();
 }  // namespace
 
 ProgramSpec PlateProgram(const std::string& title, const std::string& caption) {

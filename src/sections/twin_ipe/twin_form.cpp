@@ -9,12 +9,10 @@ namespace veltra::twin {
 
 namespace {
 
-// Labels at x 6720 (2415 wide), boxes at x 9240 (1095 wide; the name box
-// Text11 1935), units at 10440 (735 wide); labels and units 255 high.
+// The standard column, with the name in Text11, labels and units 255 high
+// and the labels right-aligned.
 InputColumn Column() {
-  InputColumn c{6720, 2415, 9240, 1095, 10440, 735};
-  c.nameBox = kName;
-  c.nameBoxWidth = 1935;
+  InputColumn c = StandardColumn(kName);
   c.labelHeight = 255;
   c.labelAlign = Align::Right;
   return c;
