@@ -108,6 +108,24 @@ bool Greater(double a, double b) { return a > b && !NearlyEqual(a, b); }
 
 bool Less(double a, double b) { return a < b && !NearlyEqual(a, b); }
 
+double FarthestEdge(double axis, FibreSide side, std::initializer_list<PartSpan> parts) {
+  double farthest = 0;
+  for (const PartSpan& part : parts) {
+    if (!part.present) continue;
+    for (const double edge : {part.from - axis, part.from + part.size - axis}) {
+      const double reach = side == FibreSide::Both    ? std::fabs(edge)
+                           : side == FibreSide::Above ? edge
+                                                      : -edge;
+      farthest = std::max(farthest, reach);
+    }
+  }
+  return farthest;
+}
+
+double FarthestFibre(double divisor, double farthestEdge) {
+  return Greater(farthestEdge, divisor) ? farthestEdge : divisor;
+}
+
 double FarthestFibre(double divisor, std::initializer_list<FibreFace> faces) {
   double farthest = divisor;
   for (const FibreFace& face : faces)

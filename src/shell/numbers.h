@@ -29,9 +29,37 @@ bool NearlyEqual(double a, double b);
 bool Greater(double a, double b);  // a > b and not NearlyEqual
 bool Less(double a, double b);     // a < b and not NearlyEqual
 
-// One face of a section part that may bound the section across an axis: its
-// distance from the axis, and whether the part is there. A plate is there
-// only when both its sizes are non-zero (PlateFace).
+// One part of a section as the computation places it, seen across one axis:
+// it starts at `from` and reaches `size` further (a negative size runs the
+// other way from its start). A plate counts only when both its sizes are
+// non-zero (PlateSpan); a profile always counts.
+struct PartSpan {
+  double from;
+  double size;
+  bool present = true;
+};
+inline PartSpan PlateSpan(double from, double size, double width, double thickness) {
+  return {from, size, width != 0 && thickness != 0};
+}
+
+// Which edges of material a modulus divides by: both sides of the centroid
+// axis (Sx, Sy), or only those above or below it (Sxtop, Sxbot).
+enum class FibreSide { Both, Above, Below };
+
+// The farthest edge of material from the centroid axis at `axis`: the largest
+// distance of a present part's edge on `side`, as a distance (never
+// negative); 0 when no edge lies on that side. An edge that is not a number
+// is never the farthest.
+double FarthestEdge(double axis, FibreSide side, std::initializer_list<PartSpan> parts);
+
+// The distance an elastic modulus divides by: the larger of the section's own
+// divisor and the farthest edge of material. The edge counts as farther only
+// when Greater, so a divisor that names the same fibre by another sum keeps
+// its own digits.
+double FarthestFibre(double divisor, double farthestEdge);
+
+// The same rule over faces given as distances from the axis (the plate-built
+// sections, whose sizes are never negative when a modulus is formed).
 struct FibreFace {
   double distance;
   bool present = true;
@@ -39,11 +67,6 @@ struct FibreFace {
 inline FibreFace PlateFace(double distance, double width, double thickness) {
   return {distance, width != 0 && thickness != 0};
 }
-
-// The distance to the farthest fibre that an elastic modulus divides by: the
-// larger of `divisor` and every present face's distance. A face counts as
-// farther only when Greater, so one face reached by two different sums keeps
-// the first.
 double FarthestFibre(double divisor, std::initializer_list<FibreFace> faces);
 
 // The text written back into a box for a limit: the limit rounded to six

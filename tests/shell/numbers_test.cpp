@@ -126,6 +126,32 @@ TEST(FarthestFibre, TakesTheFarthestPresentFace) {
   for (const Case& c : cases) EXPECT_EQ(c.got, c.farthest) << c.name;
 }
 
+TEST(FarthestEdge, MeasuresEveryPresentPartAsADistance) {
+  using enum FibreSide;
+  struct Case {
+    const char* name;
+    double got, farthest;
+  };
+  const Case cases[] = {
+      {"NoParts", FarthestEdge(3, Both, {}), 0},
+      {"BothEdgesOfOnePart", FarthestEdge(3, Both, {{0, 10}}), 7},
+      {"NegativeSizeRunsTheOtherWay", FarthestEdge(0, Both, {{2, -12}}), 10},
+      {"PartsOnBothSides", FarthestEdge(0, Both, {{1, 4}, {-1, -6}}), 7},
+      {"AbsentPlateIgnored", FarthestEdge(0, Both, {PlateSpan(0, 30, 0, 30), {0, 4}}), 4},
+      {"NegativePlatePresent", FarthestEdge(0, Both, {PlateSpan(5, -30, -10, -30)}), 25},
+      {"AboveTakesOnlyThatSide", FarthestEdge(2, Above, {{0, 5}, {-20, 1}}), 3},
+      {"BelowTakesOnlyThatSide", FarthestEdge(2, Below, {{0, 5}, {-20, 1}}), 22},
+      {"NothingOnThatSide", FarthestEdge(2, Above, {{0, 1}, {-3, 1}}), 0},
+      {"NotANumberNeverFarthest", FarthestEdge(0, Both, {{std::nan(""), 1}, {0, 2}}), 2},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.got, c.farthest) << c.name;
+  // The section's own divisor stays when the edge is the same fibre by
+  // another sum, and gives way to an edge that lies beyond it.
+  EXPECT_EQ(FarthestFibre(0.3, 0.1 + 0.2), 0.3);
+  EXPECT_EQ(FarthestFibre(-5.8, 10), 10);
+  EXPECT_EQ(FarthestFibre(7.5, 7), 7.5);
+}
+
 TEST(LimitText, RoundsTheLimitToSixDecimals) {
   EXPECT_EQ(LimitText(1995 / std::sqrt(2400.0)), " 40.722767");
   EXPECT_EQ(LimitText(41), " 41");
