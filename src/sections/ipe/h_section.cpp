@@ -1,6 +1,7 @@
 #include "h_section.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <vector>
@@ -53,15 +54,32 @@ Effects HSectionRN(const Boxes& boxes) {
   const double Iy = 2 * Iy1 + Ix2 + (2.0 / 12) * (pow(B1, 3) * t1 + pow(B2, 3) * t2 + B3 * pow(t3, 3) + B4 * pow(t4, 3)) +
                     2 * (A1 * pow(X / 2, 2) + B3 * t3 * pow(X / 2 + bf1 / 2 + t3 / 2, 2) +
                          B4 * t4 * pow(X / 2 + tw1 / 2 + t4 / 2, 2));
-  // The moduli divide by the farthest fibre: the outer faces of VPL1 and
-  // HPL1 (also without the plates), the profiles themselves, and any plate
-  // that reaches beyond them. The turned IPE-SEC2's flanges stand bf2 high.
+  // The moduli divide by the outer faces of VPL1 and HPL1 (also without the
+  // plates), or by the farthest edge of material where that lies farther:
+  // every part where the formulas place it, a negative size running back
+  // from where the part starts. Across from the vertical axis, left part
+  // first:
+  const std::initializer_list<PartSpan> across = {
+      {-X / 2 - bf1 / 2, bf1}, {X / 2 - bf1 / 2, bf1},  // IPE-SEC1
+      {-H2 / 2, H2},                                    // the turned IPE-SEC2
+      PlateSpan(-B1 / 2, B1, B1, t1),                   // HPL1
+      PlateSpan(-B2 / 2, B2, B2, t2),                   // HPL2
+      PlateSpan(-(X / 2 + bf1 / 2), -t3, B3, t3), PlateSpan(X / 2 + bf1 / 2, t3, B3, t3),  // VPL1 at the flange tips
+      PlateSpan(-(X / 2 + tw1 / 2), -t4, B4, t4), PlateSpan(X / 2 + tw1 / 2, t4, B4, t4),  // VPL2 outside the webs
+  };
+  // Heights from the horizontal axis; the turned IPE-SEC2's flanges stand
+  // bf2 high:
   const double bf2 = s2[kBf];
-  const double Sy = Iy / FarthestFibre(X / 2 + bf1 / 2 + t3, {{X / 2 + bf1 / 2}, PlateFace(B1 / 2, B1, t1),
-                                                             PlateFace(B2 / 2, B2, t2),
-                                                             PlateFace(X / 2 + tw1 / 2 + t4, B4, t4)});
-  const double Sx = Ix / FarthestFibre(H1 / 2 + t1, {{H1 / 2}, {bf2 / 2}, PlateFace(tw2 / 2 + t2, B2, t2),
-                                                     PlateFace(B3 / 2, B3, t3), PlateFace(B4 / 2, B4, t4)});
+  const std::initializer_list<PartSpan> heights = {
+      {-H1 / 2, H1},                                                     // IPE-SEC1
+      {-bf2 / 2, bf2},                                                   // IPE-SEC2
+      PlateSpan(H1 / 2, t1, B1, t1), PlateSpan(-H1 / 2, -t1, B1, t1),    // HPL1 on the flanges' outer faces
+      PlateSpan(tw2 / 2, t2, B2, t2), PlateSpan(-tw2 / 2, -t2, B2, t2),  // HPL2 on IPE-SEC2's web
+      PlateSpan(-B3 / 2, B3, B3, t3),                                    // VPL1 and VPL2 at mid-depth
+      PlateSpan(-B4 / 2, B4, B4, t4),
+  };
+  const double Sy = Iy / FarthestFibre(X / 2 + bf1 / 2 + t3, FarthestEdge(0, FibreSide::Both, across));
+  const double Sx = Ix / FarthestFibre(H1 / 2 + t1, FarthestEdge(0, FibreSide::Both, heights));
   const double rx = pow(Ix / ATOT, 0.5);
   const double ry = pow(Iy / ATOT, 0.5);
   const double Avx = 2 * Avx1 + Avy2 + (5.0 / 6) * 2 * (B1 * t1 + B2 * t2);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <string>
 
@@ -54,16 +55,29 @@ Effects ThreeIpeRN(const Boxes& boxes) {
                     2 * (B2 * t2 * pow(D / 2 + bf / 2 + t2 / 2, 2) + B3 * t3 * pow(D / 2 + tw / 2 + t3 / 2, 2) +
                          B4 * t4 * pow(D / 2 - tw / 2 - t4 / 2, 2)) +
                     2 * B5 * t5 * pow(t5 / 2 + tw / 2, 2) + 2 * Ap * pow(D, 2) / 4;
-  // The moduli divide by the farthest fibre: the outer faces of FPL and
-  // WPL1 (also without the plates), the profiles themselves, and any web or
-  // flange plate that reaches beyond them.
-  const double SX = IX / FarthestFibre(H / 2 + t1, {{H / 2}, PlateFace(B2 / 2, B2, t2), PlateFace(B3 / 2, B3, t3),
-                                                    PlateFace(B4 / 2, B4, t4), PlateFace(B5 / 2, B5, t5)});
-  const double SY = IY / FarthestFibre(D / 2 + bf / 2 + t2,
-                                       {{D / 2 + bf / 2}, PlateFace(B1 / 2, B1, t1),
-                                        PlateFace(D / 2 + tw / 2 + t3, B3, t3),
-                                        PlateFace(std::fabs(D / 2 - tw / 2 - t4 / 2) + t4 / 2, B4, t4),
-                                        PlateFace(tw / 2 + t5, B5, t5)});
+  // The moduli divide by the outer faces of FPL and WPL1 (also without the
+  // plates), or by the farthest edge of material where that lies farther:
+  // every part where the formulas place it, a negative size running back
+  // from where the part starts. Heights from mid-depth:
+  const std::initializer_list<PartSpan> heights = {
+      {-H / 2, H},                                                   // the three profiles
+      PlateSpan(H / 2, t1, B1, t1), PlateSpan(-H / 2, -t1, B1, t1),  // FPL on the flanges' outer faces
+      PlateSpan(-B2 / 2, B2, B2, t2),                                // WPL1 to WPL4 at mid-depth
+      PlateSpan(-B3 / 2, B3, B3, t3),
+      PlateSpan(-B4 / 2, B4, B4, t4),
+      PlateSpan(-B5 / 2, B5, B5, t5),
+  };
+  // Across from the middle web's axis, left part first:
+  const std::initializer_list<PartSpan> across = {
+      {-D / 2 - bf / 2, bf}, {-bf / 2, bf}, {D / 2 - bf / 2, bf},                    // the profiles
+      PlateSpan(-B1 / 2, B1, B1, t1),                                                // FPL
+      PlateSpan(-(D / 2 + bf / 2), -t2, B2, t2), PlateSpan(D / 2 + bf / 2, t2, B2, t2),  // WPL1 at the flange tips
+      PlateSpan(-(D / 2 + tw / 2), -t3, B3, t3), PlateSpan(D / 2 + tw / 2, t3, B3, t3),  // WPL2 outside the outer webs
+      PlateSpan(-(D / 2 - tw / 2), t4, B4, t4), PlateSpan(D / 2 - tw / 2, -t4, B4, t4),  // WPL3 inside them
+      PlateSpan(-tw / 2, -t5, B5, t5), PlateSpan(tw / 2, t5, B5, t5),                    // WPL4 on the middle web
+  };
+  const double SX = IX / FarthestFibre(H / 2 + t1, FarthestEdge(0, FibreSide::Both, heights));
+  const double SY = IY / FarthestFibre(D / 2 + bf / 2 + t2, FarthestEdge(0, FibreSide::Both, across));
   const double rx = pow(IX / A, 0.5);
   const double ry = pow(IY / A, 0.5);
   const double AVX = 3 * Avxp + 2 * B1 * t1 * 5 / 6;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <string>
 
@@ -60,14 +61,27 @@ Effects TwoIpeRN(const Boxes& boxes) {
               2 * (B2 * t2 * pow(D / 2 + bf / 2 + t2 / 2, 2) + B3 * t3 * pow(D / 2 + tw / 2 + t3 / 2, 2) +
                    B4 * t4 * pow(D / 2 - tw / 2 - t4 / 2, 2)) +
               2 * Ap * pow(D, 2) / 4;
-  // The moduli divide by the farthest fibre: the outer faces of FPL and
-  // WPL1 (also without the plates), the profiles themselves, and any web or
-  // flange plate that reaches beyond them.
-  double SX = Ix / FarthestFibre(H / 2 + t1, {{H / 2}, PlateFace(B2 / 2, B2, t2), PlateFace(B3 / 2, B3, t3),
-                                              PlateFace(B4 / 2, B4, t4)});
-  double SY = Iy / FarthestFibre(D / 2 + bf / 2 + t2,
-                                 {{D / 2 + bf / 2}, PlateFace(B1 / 2, B1, t1), PlateFace(D / 2 + tw / 2 + t3, B3, t3),
-                                  PlateFace(std::fabs(D / 2 - tw / 2 - t4 / 2) + t4 / 2, B4, t4)});
+  // The moduli divide by the outer faces of FPL and WPL1 (also without the
+  // plates), or by the farthest edge of material where that lies farther:
+  // every part where the formulas place it, a negative size running back
+  // from where the part starts. Heights from mid-depth:
+  const std::initializer_list<PartSpan> heights = {
+      {-H / 2, H},                                                   // the profiles
+      PlateSpan(H / 2, t1, B1, t1), PlateSpan(-H / 2, -t1, B1, t1),  // FPL on the flanges' outer faces
+      PlateSpan(-B2 / 2, B2, B2, t2),                                // WPL1, WPL2 and WPL3 at mid-depth
+      PlateSpan(-B3 / 2, B3, B3, t3),
+      PlateSpan(-B4 / 2, B4, B4, t4),
+  };
+  // Across from the axis midway between the webs, left part first:
+  const std::initializer_list<PartSpan> across = {
+      {-D / 2 - bf / 2, bf}, {D / 2 - bf / 2, bf},                                   // the profiles
+      PlateSpan(-B1 / 2, B1, B1, t1),                                                // FPL
+      PlateSpan(-(D / 2 + bf / 2), -t2, B2, t2), PlateSpan(D / 2 + bf / 2, t2, B2, t2),  // WPL1 at the flange tips
+      PlateSpan(-(D / 2 + tw / 2), -t3, B3, t3), PlateSpan(D / 2 + tw / 2, t3, B3, t3),  // WPL2 outside the webs
+      PlateSpan(-(D / 2 - tw / 2), t4, B4, t4), PlateSpan(D / 2 - tw / 2, -t4, B4, t4),  // WPL3 inside them
+  };
+  double SX = Ix / FarthestFibre(H / 2 + t1, FarthestEdge(0, FibreSide::Both, heights));
+  double SY = Iy / FarthestFibre(D / 2 + bf / 2 + t2, FarthestEdge(0, FibreSide::Both, across));
   double rx = pow(Ix / A, 0.5);
   double ry = pow(Iy / A, 0.5);
   double AVX = 2 * Avxp + 2 * B1 * t1;

@@ -1,7 +1,11 @@
-// The elastic moduli of the IPE programs divide by the farthest fibre: the
-// outer face of the flange or web plate the computation names (also when the
-// plate is absent), the profiles themselves, and every present plate that
-// reaches beyond them. A plate given by only one of its sizes is not there.
+// The elastic moduli of the IPE programs divide by the larger of the outer
+// face the computation names (also when the plate is absent) and the
+// farthest edge of material: the profiles and every present plate, each
+// where the computation places it, a negative size running back from where
+// the part starts, measured as a distance. A plate given by only one of its
+// sizes is not there. Each value after a negative size is its geometric
+// value: the second moment of the listing over the farthest edge, as
+// worked in the comment.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,9 +49,20 @@ INSTANTIATE_TEST_SUITE_P(
         // The two WPL3 pass the vertical axis: |D/2 - tw/2 - t4/2| + t4/2 = 11.585.
         ListedCase{"WPL3AcrossTheAxis", TwoIpe, {{9, "100"}, {10, "150"}}, {"SX= 512CM^3", "SY= 963CM^3"}},
         ListedCase{"NarrowFPLKeepsTheOuterFaces", TwoIpe, {{3, "100"}, {4, "10"}}, {"SX= 276CM^3", "SY= 95CM^3"}},
-        ListedCase{"WPL1ThicknessWithoutHeight", TwoIpe, {{6, "10"}}, {"SX= 155CM^3", "SY= 63CM^3"}},  // over 8.3
+        // The divisor stays the larger: the face of an absent WPL1 at 8.3,
+        // the flange tips at 7.3.
+        ListedCase{"WPL1ThicknessWithoutHeight", TwoIpe, {{6, "10"}}, {"SX= 155CM^3", "SY= 63CM^3"}},
         // A negative FPL thickness does not bring the fibre inside the profile.
-        ListedCase{"NegativeFPLThickness", TwoIpe, {{3, "100"}, {4, "-10"}}, {"SX= 34CM^3", "SY= 49CM^3"}}),
+        ListedCase{"NegativeFPLThickness", TwoIpe, {{3, "100"}, {4, "-10"}}, {"SX= 34CM^3", "SY= 49CM^3"}},
+        // D typed negative: the profiles change places and their flange tips
+        // stand at |D|/2 + bf/2. D -1 cm: IY 98 over 4.15 (not over
+        // D/2 + bf/2 = 3.15).
+        ListedCase{"NegativeD", TwoIpe, {{2, "-10"}}, {"SX= 155CM^3", "SY= 24CM^3"}},
+        // D/2 + bf/2 = 0 with the tips 7.3 out: the section of D 73.
+        ListedCase{"NegativeDOfTheStartTexts", TwoIpe, {{2, "-73"}}, {"SX= 155CM^3", "SY= 72CM^3"}},
+        // IY 909.8 over 8.65 either way (the divisor typed negative is -1.35).
+        ListedCase{"NegativeDOfTheSameSection", TwoIpe, {{2, "-100"}}, {"SX= 155CM^3", "SY= 105CM^3"}},
+        ListedCase{"PositiveDOfTheSameSection", TwoIpe, {{2, "100"}}, {"SX= 155CM^3", "SY= 105CM^3"}}),
     ListedCaseName);
 
 // Veltra2 (designation Text2, D Text3, B1..t5 Text4..Text13), IPE140 and
@@ -81,7 +96,14 @@ INSTANTIATE_TEST_SUITE_P(
         ListedCase{"ThickWPL4WithoutHeight", ThreeIpe, {{13, "120"}}, {"SX= 232CM^3", "SY= 172CM^3"}},
         ListedCase{"NarrowFPLKeepsTheOuterFaces", ThreeIpe, {{4, "200"}, {5, "10"}}, {"SX= 485CM^3", "SY= 294CM^3"}},
         // FPL of minus half the depth: the fibre stays at the profile's face.
-        ListedCase{"NegativeFPLThickness", ThreeIpe, {{4, "1"}, {5, "-70"}}, {"SX= 229CM^3", "SY= 172CM^3"}}),
+        ListedCase{"NegativeFPLThickness", ThreeIpe, {{4, "1"}, {5, "-70"}}, {"SX= 229CM^3", "SY= 172CM^3"}},
+        // D typed negative: the outer profiles change places, their tips at
+        // 2.5 + 3.65. IY 339.7 over 6.15 either way (not over 1.15).
+        ListedCase{"NegativeD", ThreeIpe, {{3, "-50"}}, {"SX= 232CM^3", "SY= 55CM^3"}},
+        ListedCase{"PositiveDOfTheSameSection", ThreeIpe, {{3, "50"}}, {"SX= 232CM^3", "SY= 55CM^3"}},
+        // The divisor stays the larger: the face of an absent WPL1 at 11.95,
+        // the flange tips at 10.95 (IY 1882.6).
+        ListedCase{"WPL1ThicknessWithoutHeight", ThreeIpe, {{7, "10"}}, {"SX= 232CM^3", "SY= 158CM^3"}}),
     ListedCaseName);
 
 // Veltra3 (IPE-SEC1 Text1, IPE-SEC2 Text2, B1..t4 Text3..Text10), two IPE140
@@ -114,7 +136,13 @@ INSTANTIATE_TEST_SUITE_P(
         ListedCase{"NarrowHPL1KeepsTheOuterFaces", HSection, {{3, "200"}, {4, "10"}}, {"Sx= 423cm^3", "Sy= 338cm^3"}},
         // Negative plate thicknesses do not bring the fibre inside the profiles.
         ListedCase{"NegativeHPL1Thickness", HSection, {{3, "10"}, {4, "-70"}}, {"Sx= 128cm^3", "Sy= 216cm^3"}},
-        ListedCase{"NegativeVPL1Thickness", HSection, {{7, "10"}, {8, "-10"}}, {"Sx= 161cm^3", "Sy= 196cm^3"}}),
+        ListedCase{"NegativeVPL1Thickness", HSection, {{7, "10"}, {8, "-10"}}, {"Sx= 161cm^3", "Sy= 196cm^3"}},
+        // HPL2 of a negative thickness runs from IPE-SEC2's web across the
+        // axis: 0.235 - 20 from it. Ix -153299.37 over 19.765 (not over 7).
+        ListedCase{"NegativeHPL2Thickness", HSection, {{5, "300"}, {6, "-200"}}, {"Sx=-7756cm^3"}},
+        // The divisor stays the larger: the face of an absent HPL1 at 8, the
+        // profiles' flanges at 7 (Ix 1126.9).
+        ListedCase{"HPL1ThicknessWithoutWidth", HSection, {{4, "10"}}, {"Sx= 141cm^3", "Sy= 216cm^3"}}),
     ListedCaseName);
 
 }  // namespace

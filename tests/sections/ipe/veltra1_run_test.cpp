@@ -212,7 +212,6 @@ TEST(TwoIpeRun, SectionWithoutProperties) {
       {"NegativeSecondMoment", {{5, "-500"}, {6, "1"}}},     // Ix < 0 < A: no rx
       {"FlangeWallOfNoThickness", {{4, "-6.9"}}},           // tf + t1 = 0
       {"WebWallOfNoThickness", {{8, "-4.7"}}},              // tw + t3 + t4 = 0
-      {"OuterFibreAtTheAxis", {{2, "-73"}}},                // D/2 + bf/2 + t2 = 0
       {"NoArea", {{3, "1640"}, {4, "-1"}}},                 // A = 0
       {"Overflow", {{3, "99999999999"}, {4, "1"}}},
       {"Infinite", {{2, kHuge.c_str()}}},
