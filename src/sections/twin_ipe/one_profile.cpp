@@ -1,6 +1,7 @@
 #include "one_profile.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "numbers.h"
 #include "sketch.h"
@@ -36,13 +37,25 @@ Effects OneProfileRun(const Boxes& boxes) {
          B2 * t2 * pow(Y - t2 / 2, 2) + (Ap + B3 * t3) * pow(H / 2 + t2 - Y, 2);
   v.Iy = Iyp + (pow(B1, 3) * t1 + pow(B2, 3) * t2 + B3 * pow(t3, 3)) / 12;
 
-  // The elastic moduli divide by the farthest fibre: the top of TPL or of
-  // the profile, the underside of BPL or of the profile, and beside the web
-  // the flange tips or a plate that reaches farther out (WPL on the axis,
-  // as computed).
-  v.Sxtop = v.Ix / FarthestFibre(H + t1 + t2 - Y, {{t2 + H - Y}});
-  v.Sxbot = v.Ix / FarthestFibre(Y, {{Y - t2}});
-  v.Sy = v.Iy / FarthestFibre(bf / 2, {PlateFace(B1 / 2, B1, t1), PlateFace(B2 / 2, B2, t2), PlateFace(t3 / 2, B3, t3)});
+  // The elastic moduli divide by the top of TPL, the underside of BPL and
+  // the flange tips, or by the farthest edge of material where that lies
+  // farther: every part where the formulas place it, a negative size running
+  // back from where the part starts. Heights from BPL's underside:
+  const std::initializer_list<PartSpan> heights = {
+      {t2, H},                                     // the profile, standing on BPL
+      PlateSpan(t2 + H, t1, B1, t1),               // TPL on the top flange
+      PlateSpan(0, t2, B2, t2),                    // BPL
+      PlateSpan(t2 + H / 2 - B3 / 2, B3, B3, t3),  // WPL at mid-depth
+  };
+  // Across from the web's axis, WPL centred on it as computed:
+  const std::initializer_list<PartSpan> across = {
+      {-bf / 2, bf},                   // the profile
+      PlateSpan(-B1 / 2, B1, B1, t1),  // TPL
+      PlateSpan(-B2 / 2, B2, B2, t2),  // BPL
+      PlateSpan(-t3 / 2, t3, B3, t3),  // WPL
+  };
+  ModuliAboutX(v, H + t1 + t2 - Y, heights);
+  v.Sy = v.Iy / FarthestFibre(bf / 2, FarthestEdge(0, FibreSide::Both, across));
 
   v.Avx = Avxp + (5.0 / 6) * (B1 * t1 + B2 * t2);
   v.Avy = Avyp + (5.0 / 6) * B3 * t3;

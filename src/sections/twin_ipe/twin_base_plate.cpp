@@ -1,6 +1,7 @@
 #include "twin_base_plate.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "numbers.h"
 #include "sketch.h"
@@ -40,13 +41,25 @@ Effects BasePlateRun(const Boxes& boxes) {
   v.Iy = 2 * Iyp + (pow(B1, 3) * t1 + pow(B2, 3) * t2 + 2 * B3 * pow(t3, 3)) / 12 + 2 * Ap * pow(D / 2, 2) +
          2 * B3 * t3 * pow(D / 2 + tw / 2 + t3 / 2, 2);
 
-  // The elastic moduli divide by the farthest fibre: the top of TPL or of
-  // the profiles, the underside of BPL or of the profiles, and beside the
-  // axis the flange tips or a plate that reaches farther out.
-  v.Sxtop = v.Ix / FarthestFibre(t2 + H + t1 - Y, {{t2 + H - Y}});
-  v.Sxbot = v.Ix / FarthestFibre(Y, {{Y - t2}});
-  v.Sy = v.Iy / FarthestFibre(D / 2 + bf / 2, {PlateFace(B1 / 2, B1, t1), PlateFace(B2 / 2, B2, t2),
-                                               PlateFace(D / 2 + tw / 2 + t3, B3, t3)});
+  // The elastic moduli divide by the top of TPL, the underside of BPL and
+  // the flange tips, or by the farthest edge of material where that lies
+  // farther: every part where the formulas place it, a negative size running
+  // back from where the part starts. Heights from BPL's underside:
+  const std::initializer_list<PartSpan> heights = {
+      {t2, H},                                     // the profiles, standing on BPL
+      PlateSpan(t2 + H, t1, B1, t1),               // TPL on the top flanges
+      PlateSpan(0, t2, B2, t2),                    // BPL
+      PlateSpan(t2 + H / 2 - B3 / 2, B3, B3, t3),  // WPL at mid-depth
+  };
+  // Across from the axis of symmetry, left part first:
+  const std::initializer_list<PartSpan> across = {
+      {-D / 2 - bf / 2, bf}, {D / 2 - bf / 2, bf},                                       // the profiles
+      PlateSpan(-B1 / 2, B1, B1, t1),                                                    // TPL
+      PlateSpan(-B2 / 2, B2, B2, t2),                                                    // BPL
+      PlateSpan(-(D / 2 + tw / 2), -t3, B3, t3), PlateSpan(D / 2 + tw / 2, t3, B3, t3),  // WPL on the webs' faces
+  };
+  ModuliAboutX(v, t2 + H + t1 - Y, heights);
+  v.Sy = v.Iy / FarthestFibre(D / 2 + bf / 2, FarthestEdge(0, FibreSide::Both, across));
 
   v.Avx = 2 * Avxp + (5.0 / 6) * (B1 * t1 + B2 * t2);
   v.Avy = 2 * Avyp + 2 * (5.0 / 6) * B3 * t3;

@@ -1,6 +1,7 @@
 #include "twin_inner_plate.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "castellated_rows.h"
 #include "ipe_table.h"
@@ -47,15 +48,27 @@ Effects InnerPlateRun(const Boxes& boxes) {
          2 * Ap * pow(D / 2, 2) + 2 * B4 * t4 * pow(D / 2 + tw / 2 + t4 / 2, 2) +
          2 * B3 * t3 * pow(D / 2 + tw / 2 + B3 / 2, 2);
 
-  // The elastic moduli divide by the farthest fibre: above the centroid the
-  // top of TPL or of the profiles, or a bottom plate thicker than the
-  // profile; below it the underside; beside the axis the flange tips or a
-  // plate that reaches farther out (BPL2 against the web, as computed).
-  v.Sxtop = v.Ix / FarthestFibre(H + t1 - Y, {{H - Y}, PlateFace(tf + t2 - Y, B2, t2), PlateFace(tf + t3 - Y, B3, t3)});
-  v.Sxbot = v.Ix / Y;
-  v.Sy = v.Iy / FarthestFibre(D / 2 + bf / 2, {PlateFace(B1 / 2, B1, t1), PlateFace(B2 / 2, B2, t2),
-                                               PlateFace(D / 2 + tw / 2 + B3, B3, t3),
-                                               PlateFace(D / 2 + tw / 2 + t4, B4, t4)});
+  // The elastic moduli divide by the top of TPL, the underside and the
+  // flange tips, or by the farthest edge of material where that lies
+  // farther: every part where the formulas place it, a negative size running
+  // back from where the part starts. Heights from the profiles' underside:
+  const std::initializer_list<PartSpan> heights = {
+      {0, H},                                 // the profiles
+      PlateSpan(H, t1, B1, t1),               // TPL on the top flanges
+      PlateSpan(tf, t2, B2, t2),              // BPL1 on the bottom flanges, between the webs
+      PlateSpan(tf, t3, B3, t3),              // BPL2 on them, outside the webs
+      PlateSpan(H / 2 - B4 / 2, B4, B4, t4),  // WPL at mid-depth
+  };
+  // Across from the axis of symmetry, left part first:
+  const std::initializer_list<PartSpan> across = {
+      {-D / 2 - bf / 2, bf}, {D / 2 - bf / 2, bf},                                       // the profiles
+      PlateSpan(-B1 / 2, B1, B1, t1),                                                    // TPL
+      PlateSpan(-B2 / 2, B2, B2, t2),                                                    // BPL1
+      PlateSpan(-(D / 2 + tw / 2), -B3, B3, t3), PlateSpan(D / 2 + tw / 2, B3, B3, t3),  // BPL2 from the webs' faces
+      PlateSpan(-(D / 2 + tw / 2), -t4, B4, t4), PlateSpan(D / 2 + tw / 2, t4, B4, t4),  // WPL against them
+  };
+  ModuliAboutX(v, H + t1 - Y, heights);
+  v.Sy = v.Iy / FarthestFibre(D / 2 + bf / 2, FarthestEdge(0, FibreSide::Both, across));
 
   v.Avx = 2 * Avxp + (5.0 / 6) * (B1 * t1 + B2 * t2 + 2 * B3 * t3);
   v.Avy = 2 * Avyp + 2 * (5.0 / 6) * B4 * t4;

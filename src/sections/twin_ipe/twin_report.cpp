@@ -88,6 +88,11 @@ std::vector<Property> PropertyList(const Values& v) {
   };
 }
 
+void ModuliAboutX(Values& v, double top, std::initializer_list<PartSpan> heights) {
+  v.Sxtop = v.Ix / FarthestFibre(top, FarthestEdge(v.Y, FibreSide::Above, heights));
+  v.Sxbot = v.Ix / FarthestFibre(v.Y, FarthestEdge(v.Y, FibreSide::Below, heights));
+}
+
 void Describe(Run& run, const Boxes& boxes, const char* count, std::initializer_list<std::string> parts) {
   auto part = parts.begin();
   run.Line(BoxText(boxes, kName) + ":" + count + BoxText(boxes, kDesignation) + (part != parts.end() ? *part++ : ""));

@@ -1,6 +1,6 @@
 // The run pieces the twin-profile programs share: the profile lookup with
 // its check, the chain of input checks that correct a box, the closed cell
-// of the torsion constant, the fourteen property lines, the description
+// of the torsion constant, the moduli about x, the fourteen property lines, the description
 // lines and the design warnings on the plates.
 #pragma once
 
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "effects.h"
+#include "numbers.h"
 #include "profile_table.h"
 
 namespace veltra::twin {
@@ -71,6 +72,12 @@ struct Values {
   double Y, ATOT, Ix, Iy, Sxtop, Sxbot, Sy, Avx, Avy, Zx, Zy, J;
 };
 std::vector<Property> PropertyList(const Values& v);
+
+// Sxtop and Sxbot from Ix and Y: each over the larger of the program's own
+// divisor (`top`, the distance to the top face it names; Y, the distance to
+// the underside) and the farthest edge of material above or below the
+// centroid, over the parts as the program places them by height.
+void ModuliAboutX(Values& v, double top, std::initializer_list<PartSpan> heights);
 
 // The description: the section name, ":", the profile count and designation
 // and the first part run together; then each further part that is not empty

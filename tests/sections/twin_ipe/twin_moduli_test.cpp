@@ -1,7 +1,11 @@
-// The elastic moduli of the twin-profile programs divide by the farthest
-// fibre: the top of TPL or of the profiles, the underside, and beside the
-// axis the flange tips or any plate that reaches farther out, where the
-// computation places it. A plate given by only one of its sizes is not there.
+// The elastic moduli of the twin-profile programs divide by the larger of
+// the face the computation names (the top of TPL, the underside, the flange
+// tips) and the farthest edge of material on that side of the centroid: the
+// profiles and every present plate, each where the computation places it, a
+// negative size running back from where the part starts, measured as a
+// distance. A plate given by only one of its sizes is not there. Each value
+// after a negative size is its geometric value: the second moment of the
+// listing over the farthest edge, as worked in the comment.
 #include <gtest/gtest.h>
 
 #include "one_profile.h"
@@ -37,7 +41,13 @@ INSTANTIATE_TEST_SUITE_P(
         // A BPL1 200 mm thick stands above the profiles: 3126 over TPL's place.
         ListedCase{"Bpl1AboveTheProfiles", Veltra4, {{12, "200"}, {5, "150"}, {6, "200"}}, {"Sxtop= 1108cm^3"}},
         ListedCase{"TplWithoutThickness", Veltra4, {{3, "500"}}, {"Sxtop= 155cm^3", "Sy= 72cm^3"}},
-        ListedCase{"Bpl2WithoutWidth", Veltra4, {{8, "10"}}, {"Sxtop= 155cm^3", "Sy= 72cm^3"}}),
+        ListedCase{"Bpl2WithoutWidth", Veltra4, {{8, "10"}}, {"Sxtop= 155cm^3", "Sy= 72cm^3"}},
+        // BPL1 of a negative thickness runs from the bottom flanges down to
+        // 0.69 - 2 = -1.31: Ix 1037.92 over Y + 1.31 = 8.4927 (not over Y).
+        ListedCase{"NegativeBpl1Thickness", Veltra4, {{5, "4"}, {6, "-20"}}, {"Sxbot= 122cm^3"}},
+        // The divisor stays the larger: the top of an absent TPL at 8 above
+        // the centroid, the profiles' top at 7.
+        ListedCase{"TplThicknessWithoutWidth", Veltra4, {{4, "10"}}, {"Sxtop= 135cm^3", "Sxbot= 155cm^3"}}),
     ListedCaseName);
 
 // Veltra5: D Text12, TPL Text3/4, BPL Text5/6, WPL Text7/8.
@@ -53,7 +63,14 @@ INSTANTIATE_TEST_SUITE_P(
         ListedCase{"WideTpl", Veltra5, {{3, "400"}, {4, "10"}}, {"Sy= 293cm^3"}},  // 803 over the flange tips
         ListedCase{"ThickWpl", Veltra5, {{7, "100"}, {8, "50"}}, {"Sy= 542cm^3"}},
         // A BPL of negative thickness leaves the profiles' underside lowest.
-        ListedCase{"NegativeBplThickness", Veltra5, {{5, "100"}, {6, "-10"}}, {"Sxbot= 48cm^3"}}),
+        ListedCase{"NegativeBplThickness", Veltra5, {{5, "100"}, {6, "-10"}}, {"Sxbot= 48cm^3"}},
+        // TPL of a negative thickness runs from the top flanges down to
+        // 14 - 20 = -6, below the underside: Ix -3880.01 over Y + 6 = 9.2264
+        // (not over Y = 3.2264).
+        ListedCase{"NegativeTplThickness", Veltra5, {{3, "80"}, {4, "-200"}}, {"Sxbot=-421cm^3"}},
+        // The divisor stays the larger: the top of an absent TPL at 8 above
+        // the centroid, the profiles' top at 7.
+        ListedCase{"TplThicknessWithoutWidth", Veltra5, {{4, "10"}}, {"Sxtop= 135cm^3", "Sxbot= 155cm^3"}}),
     ListedCaseName);
 
 // Veltra6: TPL Text3/4, BPL Text5/6, WPL Text7/8.
@@ -69,7 +86,12 @@ INSTANTIATE_TEST_SUITE_P(
         ListedCase{"WideTpl", Veltra6, {{3, "300"}, {4, "10"}}, {"Sy= 153cm^3"}},  // 629 over the flange tips
         // The web plate on the axis, 100 mm thick: 5 cm against 3.65.
         ListedCase{"ThickWpl", Veltra6, {{7, "100"}, {8, "100"}}, {"Sy= 176cm^3"}},
-        ListedCase{"TplThicknessWithoutWidth", Veltra6, {{4, "10"}}, {"Sxtop= 68cm^3", "Sy= 12cm^3"}}),
+        // The divisor stays the larger: the top of an absent TPL, 1 cm above
+        // the profile's top.
+        ListedCase{"TplThicknessWithoutWidth", Veltra6, {{4, "10"}}, {"Sxtop= 68cm^3", "Sy= 12cm^3"}},
+        // TPL of a negative width reaches 20 cm to either side of the web:
+        // Iy -53288.43 over 20 (not over bf/2 = 3.65).
+        ListedCase{"NegativeTplWidth", Veltra6, {{3, "-400"}, {4, "100"}}, {"Sy=-2664cm^3"}}),
     ListedCaseName);
 
 }  // namespace
