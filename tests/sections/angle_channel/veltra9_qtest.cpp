@@ -25,7 +25,7 @@ class Veltra9Windows : public QObject, TwoAngleWindows {
   void pickL120ViewAndRun() {
     PickViewAndRun(5, "L120*120*12", {{3, "120"}, {4, "12"}},
                    {"SECTION1:2L 12+4PL 12* 1.2cm AS PL1", "ATOT= 112.68cm^2", "Ix= 2516cm^4", "Iy= 2382cm^4",
-                    "Sx= 300cm^3", "Sy= 284cm^3", "rx= 4.73cm", "ry= 4.6cm", "Avx= 68.73cm^2", "Avy= 68.73cm^2",
+                    "Sx= 285cm^3", "Sy= 270cm^3", "rx= 4.73cm", "ry= 4.6cm", "Avx= 68.73cm^2", "Avy= 68.73cm^2",
                     "Zx= 472cm^3", "Zy= 472cm^3", "J= 53.9cm^4"});
     QCOMPARE(option(5)->text(), QString("L120*120*12"));
     QVERIFY(prompter->asked.empty());

@@ -35,13 +35,13 @@ INSTANTIATE_TEST_SUITE_P(
                             AsLines({"SECTION1:2L 6", "ATOT= 13.82cm^2", "Ix= 72cm^4", "Iy= 65cm^4", "Sx= 17cm^3",
                                      "Sy= 16cm^3", "rx= 2.29cm", "ry= 2.17cm", "Avx= 8.43cm^2", "Avy= 8.43cm^2",
                                      "Zx= 29cm^3", "Zy= 29cm^3", "J= 1.6cm^4"})},
-                    // B1 equal to b is allowed. Each plate spans 0.7·B1 about its
-                    // centroid, just what its leg spans: the tips (4.2) and the heels
-                    // (5.2) stay the divisors, with their own digits.
+                    // B1 equal to b is allowed. The plates' outer corners reach 4.55 cm
+                    // from x and 5.55 cm from y, past the leg tips (4.2) and the heels
+                    // (5.2): Sx and Sy divide by them.
                     RunCase{"FourPlatesAsWideAsTheLegs",
                             {{2, "20"}, {3, "60"}, {4, "10"}},
                             AsLines({"SECTION1:2L 6+4PL 6* 1cm AS PL1", "ATOT= 37.82cm^2", "Ix= 213cm^4", "Iy= 395cm^4",
-                                     "Sx= 51cm^3", "Sy= 76cm^3", "rx= 2.37cm", "ry= 3.23cm", "Avx= 23.07cm^2",
+                                     "Sx= 47cm^3", "Sy= 71cm^3", "rx= 2.37cm", "ry= 3.23cm", "Avx= 23.07cm^2",
                                      "Avy= 23.07cm^2", "Zx= 79cm^3", "Zy= 117cm^3", "J= 9.6cm^4"})},
                     // Plates that stay inside the tips and heels leave the divisors.
                     RunCase{"SmallPlatesInsideTheTips",
@@ -49,21 +49,22 @@ INSTANTIATE_TEST_SUITE_P(
                             AsLines({"S:2L 6+4PL 1* 0.5cm AS PL1", "ATOT= 15.82cm^2", "Ix= 81cm^4", "Iy= 74cm^4",
                                      "Sx= 19cm^3", "Sy= 18cm^3", "rx= 2.26cm", "ry= 2.17cm", "Avx= 9.65cm^2",
                                      "Avy= 9.65cm^2", "Zx= 33cm^3", "Zy= 33cm^3", "J= 1.8cm^4"})},
-                    // The largest angle with plates as wide as its legs: they reach
-                    // the tips' and heels' 8.4 cm, no farther.
+                    // The largest angle with plates as wide as its legs: their corners
+                    // reach 8.82 cm, past the tips' 8.4.
                     RunCase{
                         "L120WithPlatesAsWideAsTheLegs",
                         {{1, "L120*120*12"}, {3, "120"}, {4, "12"}},
                         AsLines({"SECTION1:2L 12+4PL 12* 1.2cm AS PL1", "ATOT= 112.68cm^2", "Ix= 2516cm^4",
-                                 "Iy= 2382cm^4", "Sx= 300cm^3", "Sy= 284cm^3", "rx= 4.73cm", "ry= 4.6cm",
+                                 "Iy= 2382cm^4", "Sx= 285cm^3", "Sy= 270cm^3", "rx= 4.73cm", "ry= 4.6cm",
                                  "Avx= 68.73cm^2", "Avy= 68.73cm^2", "Zx= 472cm^3", "Zy= 472cm^3", "J= 53.9cm^4"})}),
     RunCaseName);
 
 // Sx and Sy divide by the farthest edge of material, measured as a
 // distance, where it lies beyond the tips (0.7·b) or the heels
 // (E/2 + 0.7·b). The angles reach from their tips on x = -+E/2 to their
-// heels 0.7·b farther out, and 0.7·b above and below the axis; each plate
-// spans 0.7·B1 about its centroid (-+(E/2 + 0.35·b), +-0.35·b). Expected
+// heels 0.7·b farther out, and 0.7·b above and below the axis; each plate's
+// corners reach 0.7·(|B1| + |t1|)/2 from its centroid (-+(E/2 + 0.35·b),
+// +-0.35·b). Expected
 // values: the second moments divided by those distances worked out by
 // hand.
 TEST(Veltra9Run, ModuliToTheFarthestEdge) {
@@ -80,9 +81,9 @@ TEST(Veltra9Run, ModuliToTheFarthestEdge) {
       // E -84 puts the heels on the axis, the tips 4.2 cm out: 96.22 / 4.2
       // (the heels' sum is 0 and stopped at the guard).
       {"HeelsOnTheAxis", {{2, "-84"}}, "Sx= 17cm^3", "Sy= 23cm^3"},
-      // Plates 200 mm wide reach 2.1 + 7 = 9.1 cm from either axis:
-      // 1705.53 / 9.1 and 1698.68 / 9.1.
-      {"PlatesWiderThanTheLegs", {{3, "200"}, {4, "10"}}, "Sx= 187cm^3", "Sy= 187cm^3"},
+      // Plates 200 by 10 mm reach 2.1 + 7.35 = 9.45 cm from either axis:
+      // 1705.53 / 9.45 and 1698.68 / 9.45.
+      {"PlatesWiderThanTheLegs", {{3, "200"}, {4, "10"}}, "Sx= 180cm^3", "Sy= 180cm^3"},
       // A plate counts only when both its sizes are there: a wide plate
       // without thickness leaves Sx and Sy as the angles give them.
       {"PlateWithoutThickness", {{3, "200"}}, "Sx= 17cm^3", "Sy= 16cm^3"},
@@ -96,9 +97,9 @@ TEST(Veltra9Run, ModuliToTheFarthestEdge) {
   }
 }
 
-// Plates typed with both sizes negative are the same plates, each spanning
-// 0.7·B1 about its centroid the other way: every property is that of the
-// plates typed positive (Sx 212.61 / 4.2, Sy 393.80 / 5, the tips 5 cm out).
+// Plates typed with both sizes negative are the same plates about the same
+// centroids: every property is that of the plates typed positive (Sx
+// 212.61 / (2.1 + 2.45), Sy 393.80 / (2.9 + 2.45), past the tips 5 cm out).
 TEST(Veltra9Run, NegativePlateSizesListTheSameProperties) {
   const std::vector<std::string> positive = Lines(Spec().run(Texts(Spec(), {{2, "-100"}, {3, "60"}, {4, "10"}})));
   const std::vector<std::string> negative = Lines(Spec().run(Texts(Spec(), {{2, "-100"}, {3, "-60"}, {4, "-10"}})));
@@ -106,8 +107,8 @@ TEST(Veltra9Run, NegativePlateSizesListTheSameProperties) {
   ASSERT_GE(negative.size(), 13u);
   EXPECT_EQ(std::vector<std::string>(negative.begin() + 1, negative.begin() + 13),
             std::vector<std::string>(positive.begin() + 1, positive.begin() + 13));
-  EXPECT_EQ(positive[4], "Sx= 51cm^3");
-  EXPECT_EQ(positive[5], "Sy= 79cm^3");
+  EXPECT_EQ(positive[4], "Sx= 47cm^3");
+  EXPECT_EQ(positive[5], "Sy= 74cm^3");
 }
 
 const char* kB1Message =
