@@ -62,11 +62,16 @@ void Drawing::Line1(double x1, double y1, double x2, double y2) {
   Add({Primitive::Kind::Line, kBlue, single(x1), single(y1), single(x2), single(y2)});
 }
 
-void Drawing::Unclip() {
-  double reach = 0;
-  for (const Primitive& p : items)
-    for (double d : {p.x1 - 50, p.x2 - 50, p.y1 - 50, p.y2 - 50}) reach = std::fmax(reach, std::fabs(d));
-  if (std::isfinite(reach) && Greater(reach, extent)) extent = reach + 2;
+void Drawing::Unclip(double xWidening) {
+  double reachX = 0, reachY = 0;
+  for (const Primitive& p : items) {
+    for (double x : {p.x1, p.x2}) reachX = std::fmax(reachX, std::fabs(x - 50));
+    for (double y : {p.y1, p.y2}) reachY = std::fmax(reachY, std::fabs(y - 50));
+  }
+  double grown = extent;
+  if (std::isfinite(reachY) && Greater(reachY, extent)) grown = reachY + 2;
+  if (std::isfinite(reachX) && Greater(reachX, extent * xWidening)) grown = std::fmax(grown, (reachX + 2) / xWidening);
+  extent = grown;
 }
 
 double ViewExtentOf(std::initializer_list<double> sizes, double margin) {

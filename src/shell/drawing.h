@@ -42,8 +42,11 @@ struct Drawing {
 
   // Drawings are never clipped: after a drawing's own extent rules, when a
   // drawn edge lies farther from the centre (50, 50) than the extent on
-  // either axis, the extent becomes that distance plus 2.
-  void Unclip();
+  // either axis, the extent becomes that distance plus 2. A window wider
+  // than high shows `xWidening` times the extent along x: an x edge is
+  // judged against that wider range, and one beyond it makes the extent
+  // (distance + 2) / xWidening.
+  void Unclip(double xWidening = 1);
 
  private:
   void Add(const Primitive& p);  // leaves out a primitive that is not finite

@@ -149,5 +149,30 @@ TEST(Drawing, UnclipGrowsOnlyPastTheExtent) {
   }
 }
 
+// On a window that shows 1.5 times the extent along x, an x edge is judged
+// against that wider range and grows the extent to (distance + 2) / 1.5; a
+// y edge is judged against the extent itself; the larger growth holds.
+TEST(Drawing, UnclipJudgesXAgainstAWiderRange) {
+  struct Case {
+    const char* what;
+    void (*draw)(Drawing&);
+    double after;
+  };
+  const Case cases[] = {
+      {"x edge within the wider range", [](Drawing& d) { d.recshape(28, 2, 50, 50); }, 10},
+      {"x edge on the wider range", [](Drawing& d) { d.recshape(30, 2, 50, 50); }, 10},
+      {"x edge past it", [](Drawing& d) { d.recshape(2, 2, 66, 50); }, 19.0 / 1.5},
+      {"y edge past the extent", [](Drawing& d) { d.recshape(2, 24, 50, 50); }, 14},
+      {"x growth the larger", [](Drawing& d) { d.recshape(40, 24, 50, 50); }, 22.0 / 1.5},
+      {"y growth the larger", [](Drawing& d) { d.recshape(34, 30, 50, 50); }, 17},
+  };
+  for (const Case& c : cases) {
+    Drawing d;
+    c.draw(d);
+    d.Unclip(1.5);
+    EXPECT_DOUBLE_EQ(d.extent, c.after) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace veltra

@@ -34,12 +34,25 @@ Effects Veltra9Run(const Boxes& boxes) {
   const double Ix = 2 * Isai + plates + 4 * B1 * t1 * pow(0.35 * b, 2);
   const double Iy =
       2 * Ino + plates + 2 * A * pow(E / 2 + 0.7 * b - 1.4 * e, 2) + 4 * B1 * t1 * pow(0.35 * b + E / 2, 2);
-  // The moduli divide by the leg tips (y) and the heels (x), or by the
-  // plates' outer corners where these reach farther: each plate a B1 by t1
-  // rectangle at 45 degrees about its centre.
+  // The moduli divide by the leg tips (Sx) and the heels (Sy), or by the
+  // farthest edge of material where that lies farther, each part measured
+  // as a distance from the axis:
+  // - each angle, turned 45 degrees, reaches from its leg tips, on the line
+  //   x = -+E/2, outward to its heel, 0.7·b farther (a negative gap puts the
+  //   tips on the far side); its tips lie 0.7·b above and below the x axis;
+  // - each plate is a B1 by t1 rectangle at 45 degrees about its centroid
+  //   (-+(E/2 + 0.35·b), +-0.35·b), so its corners reach 0.7·(|B1| + |t1|)/2
+  //   from the centroid across either axis.
+  const double xPlate = E / 2 + 0.35 * b, yPlate = 0.35 * b;
   const double corner = 0.7 * (std::fabs(B1) + std::fabs(t1)) / 2;
-  const double Sx = Ix / FarthestFibre(0.7 * b, {PlateFace(0.35 * b + corner, B1, t1)});
-  const double Sy = Iy / FarthestFibre(E / 2 + 0.7 * b14, {PlateFace(std::fabs(E / 2 + 0.35 * b) + corner, B1, t1)});
+  const auto plate = [&](double centre) { return PlateSpan(centre - corner, 2 * corner, B1, t1); };
+  const double Sx = Ix / FarthestFibre(0.7 * b, FarthestEdge(0, FibreSide::Both,
+                                                             {{-0.7 * b, 1.4 * b}, plate(yPlate), plate(-yPlate)}));
+  const double Sy = Iy / FarthestFibre(E / 2 + 0.7 * b14, FarthestEdge(0, FibreSide::Both,
+                                                                       {{-E / 2, -0.7 * b14},
+                                                                        {E / 2, 0.7 * b14},
+                                                                        plate(-xPlate),
+                                                                        plate(xPlate)}));
   const double Zpart = 4 * (B1 * t1 + t * (b - t / 2));
 
   const std::vector<Property> properties = {

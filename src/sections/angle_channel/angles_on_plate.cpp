@@ -30,9 +30,21 @@ Effects Veltra8Run(const Boxes& boxes) {
   const double Ix =
       2 * IxL + (1.0 / 12) * B1 * pow(t1, 3) + B1 * t1 * pow(Y - t1 / 2, 2) + 2 * A * pow(Y - e - t1, 2);
   const double Iy = 2 * IyL + (1.0 / 12) * t1 * pow(B1, 3) + 2 * A * pow(E / 2 + e, 2);
-  // About y the section reaches to the angles' leg ends, or to the plate's
-  // edge where the plate is wider.
-  const double Sy = Iy / FarthestFibre(E / 2 + b14, {PlateFace(std::fabs(B1) / 2, B1, t1)});
+  // The elastic moduli divide by the formulas' distances, or by the
+  // farthest edge of material where that lies farther. The parts as the
+  // formulas place them, a negative size running the other way from where
+  // it starts:
+  // - heights (from the underside of the plate): the plate from 0 over t1;
+  //   both angles from the plate's top face, t1, up over their height b;
+  // - across (from the vertical axis): the plate from -B1/2 over B1; each
+  //   angle from the back of its vertical leg (+-E/2) outward over its
+  //   horizontal leg, b.
+  const PartSpan plateHeight = PlateSpan(0, t1, B1, t1), anglesHeight{t1, b};
+  const double Sxtop = Ix / FarthestFibre(b + t1 - Y, FarthestEdge(Y, FibreSide::Above, {plateHeight, anglesHeight}));
+  const double Sxbot = Ix / FarthestFibre(Y, FarthestEdge(Y, FibreSide::Below, {plateHeight, anglesHeight}));
+  const double Sy = Iy / FarthestFibre(E / 2 + b14, FarthestEdge(0, FibreSide::Both, {PlateSpan(-B1 / 2, B1, B1, t1),
+                                                                                      {-E / 2, -b14},
+                                                                                      {E / 2, b14}}));
   // First moments about the centroid: the plate's as it lies, the angles'
   // as points at their centroids.
   const double Zx = B1 * t1 * (Y - t1 / 2) + 2 * A * std::fabs(Y - e - t1);
@@ -42,8 +54,8 @@ Effects Veltra8Run(const Boxes& boxes) {
       {"ATOT=", ATOT, 2, "cm^2"},
       {"Ix=", Ix, 0, "cm^4"},
       {"Iy=", Iy, 0, "cm^4"},
-      {"Sxtop=", Ix / (b + t1 - Y), 0, "cm^3"},
-      {"Sxbot=", Ix / Y, 0, "cm^3"},
+      {"Sxtop=", Sxtop, 0, "cm^3"},
+      {"Sxbot=", Sxbot, 0, "cm^3"},
       {"Sy=", Sy, 0, "cm^3"},
       {"rx=", pow(Ix / ATOT, 0.5), 2, "cm"},
       {"ry=", pow(Iy / ATOT, 0.5), 2, "cm"},

@@ -38,10 +38,14 @@ Inputs Read(const Boxes& boxes) {
 
 // A check that writes the least acceptable size back (in mm, as typed):
 // message, focus, the corrected text, beep. A limit that is not finite
-// (a size typed beyond the largest double) is never written; the run goes
-// on to the guard for results that cannot be computed.
+// (a size typed beyond the largest double) is never written: the check
+// stops the run at the guard for results that cannot be computed instead.
 bool Corrected(Run& run, bool fails, const char* message, int box, double limitMm) {
-  if (!fails || !std::isfinite(limitMm)) return false;
+  if (!fails) return false;
+  if (!std::isfinite(limitMm)) {
+    run.InputError(kBeeping, kCannotCompute);
+    return true;
+  }
   run.Message(message);
   run.Focus(box);
   run.SetBox(box, LimitText(limitMm));
@@ -103,8 +107,22 @@ Effects FourAngleRun(const Boxes& boxes) {
   // The elastic moduli take the farthest fibre: the outer face of a plate
   // pair, the backs of the angles, or the ends of the other plate pair
   // where that pair reaches farther (a plate counts when it has both sizes).
-  const double Sx = Ix / FarthestFibre(Y / 2 + t1, {PlateFace(B2 / 2, B2, t2)});
-  const double Sy = Iy / FarthestFibre(X / 2 + t2, {PlateFace(B1 / 2, B1, t1)});
+  // The parts from the centre: each angle from its heel (+-X/2, +-Y/2)
+  // inward over its leg b; each HPL from the side it lies on (+-Y/2)
+  // outward over t1, and from -B1/2 over B1 across; each VPL from its side
+  // (+-X/2) outward over t2, and from -B2/2 over B2 up.
+  const double Sx = Ix / FarthestFibre(Y / 2 + t1, FarthestEdge(0, FibreSide::Both,
+                                                                {{-Y / 2, b},
+                                                                 {Y / 2, -b},
+                                                                 PlateSpan(Y / 2, t1, B1, t1),
+                                                                 PlateSpan(-Y / 2, -t1, B1, t1),
+                                                                 PlateSpan(-B2 / 2, B2, B2, t2)}));
+  const double Sy = Iy / FarthestFibre(X / 2 + t2, FarthestEdge(0, FibreSide::Both,
+                                                                {{-X / 2, b},
+                                                                 {X / 2, -b},
+                                                                 PlateSpan(X / 2, t2, B2, t2),
+                                                                 PlateSpan(-X / 2, -t2, B2, t2),
+                                                                 PlateSpan(-B1 / 2, B1, B1, t1)}));
   const double rx = pow(Ix / ATOT, 0.5), ry = pow(Iy / ATOT, 0.5);
   const double Avx = 4 * AvxL + (5.0 / 6) * 2 * B1 * t1;
   const double Avy = 4 * AvyL + (5.0 / 6) * 2 * B2 * t2;

@@ -34,9 +34,10 @@ constexpr const char* kWarningTitle = "Veltra";
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// The reach of a piece of the section from an axis: its centre's distance
-// plus half its size.
-double Reach(double centre, double size) { return std::fabs(centre) + std::fabs(size) / 2; }
+// The drawing area of Veltra7's shape window, in twips: wider than high, so
+// the view shows more along x than its extent.
+constexpr int kShapeWidth = 7935;
+constexpr int kShapeHeight = 5415;
 
 // RN: checks, computes and lists the two-channel section.
 Effects TwoChannelRun(const Boxes& boxes) {
@@ -71,14 +72,28 @@ Effects TwoChannelRun(const Boxes& boxes) {
   const double Iy =
       2 * Iyc + (1.0 / 12) * (2 * pow(B1, 3) * t1 + 2 * B2 * pow(t2, 3)) + 2 * B2 * t2 * pow(c, 2) + 2 * A * pow(d, 2);
 
-  // The elastic moduli divide by the distance to the farthest fibre: the
-  // outer face of the HPL and of the VPL as the formulas place them, unless
-  // a part reaches farther (a VPL taller than the rest, an HPL wider than
-  // the pair, a plate of negative thickness, a gap of the wrong sign).
-  const double Sx = Ix / FarthestFibre(h / 2 + t1, {{h / 2}, PlateFace(Reach(yh, t1), B1, t1),
-                                                    PlateFace(std::fabs(B2) / 2, B2, t2)});
-  const double Sy = Iy / FarthestFibre(E / 2 + b + t2, {{std::fabs(E / 2)}, {std::fabs(E / 2 + b)},
-                                                        PlateFace(std::fabs(B1) / 2, B1, t1), PlateFace(Reach(c, t2), B2, t2)});
+  // The elastic moduli divide by the outer face of the HPL and of the VPL,
+  // or by the farthest edge of material where a part reaches farther (a VPL
+  // taller than the rest, an HPL wider than the pair, a plate of negative
+  // thickness, a gap of the wrong sign). Each part as the formulas place
+  // it, a negative size running the other way from where it starts:
+  // - heights from the x axis (Sx): the channels from -h/2 over h; each HPL
+  //   from the outer face of its flanges (+-h/2) outward over t1; each VPL
+  //   from -B2/2 over B2;
+  // - distances from the y axis (Sy): each channel from its toes (+-E/2)
+  //   outward over b to the back of its web; each HPL from -B1/2 over B1;
+  //   each VPL from the back of its web (+-(E/2 + b)) outward over t2.
+  const double Sx = Ix / FarthestFibre(h / 2 + t1, FarthestEdge(0, FibreSide::Both,
+                                                                {{-h / 2, h},
+                                                                 PlateSpan(h / 2, t1, B1, t1),
+                                                                 PlateSpan(-h / 2, -t1, B1, t1),
+                                                                 PlateSpan(-B2 / 2, B2, B2, t2)}));
+  const double Sy = Iy / FarthestFibre(E / 2 + b + t2, FarthestEdge(0, FibreSide::Both,
+                                                                    {{-E / 2, -b},
+                                                                     {E / 2, b},
+                                                                     PlateSpan(-B1 / 2, B1, B1, t1),
+                                                                     PlateSpan(-(E / 2 + b), -t2, B2, t2),
+                                                                     PlateSpan(E / 2 + b, t2, B2, t2)}));
   const double rx = pow(Ix / ATOT, 0.5);
   const double ry = pow(Iy / ATOT, 0.5);
   const double Avx = 2 * Avxc + (5.0 / 6) * 2 * B1 * t1;
@@ -164,7 +179,9 @@ Drawing TwoChannelShape(const Boxes& boxes) {
   d.recshape(B1, t1, 50, 50 - H / 2 - t1 / 2);
   d.recshape(t2, B2, 50 + E / 2 + bf + t2 / 2, 50);
   d.recshape(t2, B2, 50 - E / 2 - bf - t2 / 2, 50);
-  d.Unclip();
+  // The window is drawn to scale: the extent holds on its height, and its
+  // width shows 7935/5415 times as much along x.
+  d.Unclip(static_cast<double>(kShapeWidth) / kShapeHeight);
   return d;
 }
 
@@ -173,8 +190,8 @@ Drawing TwoChannelShape(const Boxes& boxes) {
 ShapeWindowSpec TwoChannelShapeWindow() {
   ShapeWindowSpec w;
   w.caption = "Form4";
-  w.clientWidth = 7935;
-  w.clientHeight = 5415;
+  w.clientWidth = kShapeWidth;
+  w.clientHeight = kShapeHeight;
   w.end = {6240, 4680, 1095, 375};
   w.endEnablesForm1 = false;
   w.loadEnablesForm1 = false;

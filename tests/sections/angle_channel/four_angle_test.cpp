@@ -150,7 +150,11 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"XBeyondTheLargestDouble", {{3, std::string(400, '9')}, {5, "100"}, {6, "10"}}, {kCannot, "beep"}},
         RunCase{"YBeyondTheLargestDouble", {{4, std::string(400, '9')}, {7, "100"}, {8, "10"}}, {kCannot, "beep"}},
         RunCase{"ThicknessBeyondTheLargestDouble", {{5, "100"}, {6, std::string(400, '9')}}, {kCannot, "beep"}},
-        RunCase{"BeyondRounding", {{3, "100000000"}}, {kCannot, "beep"}}),
+        RunCase{"BeyondRounding", {{3, "100000000"}}, {kCannot, "beep"}},
+        // A check whose correction would not be finite stops there, at the
+        // guard, before a later check can speak (here t2's, then t1's).
+        RunCase{"CorrectionOfB2NotFinite", {{4, "2" + std::string(308, '0')}, {7, "100"}}, {kCannot, "beep"}},
+        RunCase{"CorrectionOfB1NotFinite", {{3, "2" + std::string(308, '0')}, {5, "100"}}, {kCannot, "beep"}}),
     Named);
 
 // A corrected size passes its own check on the next run, even where the

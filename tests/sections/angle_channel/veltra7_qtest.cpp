@@ -229,7 +229,9 @@ class Veltra7Windows : public QObject, ProgramWindow {
     box(6)->setText("");
     button(&form1(), "show")->click();
     QVERIFY(form4.isVisible());
-    QCOMPARE(form4.drawing().extent, 17.0);  // the 300 mm HPL is not clipped
+    // The 300 mm HPL, 15 cm out, is not clipped: the depth over it sets 12,
+    // and the window's width shows 7935/5415 times that.
+    QCOMPARE(form4.drawing().extent, 12.0);
     SaveRender(&form4, "veltra7_form4_wide_hpl");
 
     // END leaves Form1 as it was: still disabled while the picker is up.

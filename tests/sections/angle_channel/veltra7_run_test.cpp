@@ -180,6 +180,9 @@ TEST(TwoChannelRun, ModuliToTheFarthestFibre) {
       // An HPL of negative thickness: 142.624 / 4 to the flanges' faces,
       // not / 3.6.
       {"NegativeHpl", {{3, "60"}, {4, "-4"}}, "Sx= 36cm^3", "Sy= 51cm^3"},
+      // A gap of -300 mm puts the toes 15 cm out, the webs 10.5: 3180.455 /
+      // 15, not / -10.5.
+      {"NegativeGap", {{2, "-300"}}, "Sx= 53cm^3", "Sy= 212cm^3"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -111,11 +111,23 @@ TEST(TwoChannelShape, ViewExtent) {
       {"WidthJustOverTheView", Inputs("UNP60", "21"), 8.1},
       {"DeepHpl", Inputs("UNP80", "0", "100", "20"), 8 + 4 + 2},
       {"VplWidensTheView", Inputs("UNP80", "0", "", "", "80", "60"), 6 + 9},
-      // Edges beyond that view grow it to their distance plus 2: a wide
-      // HPL, a tall VPL, a wide gap of the wrong sign.
-      {"WideHplIsNotClipped", Inputs("UNP80", "0", "300", "10"), 17},
+      // A y edge beyond that view grows it to its distance plus 2: a tall
+      // VPL.
       {"TallVplIsNotClipped", Inputs("UNP80", "0", "", "", "300", "10"), 17},
-      {"NegativeGapIsNotClipped", Inputs("UNP80", "-300"), 17},
+      // The window shows 7935/5415 times the extent along x: an HPL 230 mm
+      // wide (11.5 cm out) fits the 14.65 of the view of 10.
+      {"HplWithinTheWiderRange", Inputs("UNP80", "0", "230"), 10},
+      // An x edge beyond that wider range makes the extent (distance + 2) /
+      // (7935/5415): an HPL 300 mm wide, a wide gap of the wrong sign, both
+      // 15 cm out.
+      {"WideHplIsNotClipped", Inputs("UNP80", "0", "300"), 17 * 5415.0 / 7935},
+      {"NegativeGapIsNotClipped", Inputs("UNP80", "-300"), 17 * 5415.0 / 7935},
+      // 1 cm thick, the same HPL sets 12 by the depth over it, whose wider
+      // range (17.58) already holds its 15 cm.
+      {"ThickWideHplWithinTheWiderRange", Inputs("UNP80", "0", "300", "10"), 12},
+      // The worked views keep their extents.
+      {"Defaults", Inputs("UNP80", "0"), 10},
+      {"Unp240EveryPlate", Inputs("UNP240", "100", "300", "10", "240", "10"), 28},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -123,31 +135,40 @@ TEST(TwoChannelShape, ViewExtent) {
   }
 }
 
-// Every drawn edge lies inside the view, whatever the inputs.
+// The half-range Veltra7's window shows along x: its client area is wider
+// than high, and the extent holds on the height.
+double XHalfRange(const Drawing& d) {
+  const ShapeWindowSpec w = TwoChannelProgram().shape;
+  return d.extent * w.clientWidth / w.clientHeight;
+}
+
+// Every drawn edge lies inside the window, whatever the inputs: within the
+// extent along y and within the wider range along x.
 TEST(TwoChannelShape, NothingIsClipped) {
   const Boxes cases[] = {
       Inputs("UNP80", "0", "300", "10"),   Inputs("UNP80", "0", "", "", "300", "10"),
       Inputs("UNP240", "-500", "20", "5"), Inputs("UNP60", "0", "-400", "-30", "-200", "-10"),
-      Inputs("UNP200", "1000"),
+      Inputs("UNP200", "1000"),            Inputs("UNP80", "0", "230"),
+      Inputs("UNP80", "0", "1000", "300"),
   };
   for (const Boxes& b : cases) {
-    Drawing d = Draw(b);
-    for (const Primitive& p : d.items)
-      for (double v : {p.x1, p.x2, p.y1, p.y2}) EXPECT_LE(std::fabs(v - 50), d.extent) << b[2] << " " << b[3];
+    SCOPED_TRACE(b[2] + " " + b[3] + " " + b[4]);
+    const Drawing d = Draw(b);
+    for (const Primitive& p : d.items) {
+      for (double x : {p.x1, p.x2}) EXPECT_LE(std::fabs(x - 50), XHalfRange(d) * (1 + 1e-12));
+      for (double y : {p.y1, p.y2}) EXPECT_LE(std::fabs(y - 50), d.extent * (1 + 1e-12));
+    }
   }
 }
 
-// A size typed beyond the largest double leaves out what it places and does
-// not reach the view.
-TEST(TwoChannelShape, SizesBeyondTheLargestDouble) {
-  const std::string huge(400, '9');
-  Drawing wide = Draw(Inputs("UNP80", "0", huge, "10"));
-  EXPECT_DOUBLE_EQ(wide.extent, 8 + 2 + 2);  // from the depth over the HPL only
-  EXPECT_EQ(wide.items.size(), 8u);          // both HPL left out
-  Drawing gap = Draw(Inputs("UNP80", huge));
-  EXPECT_TRUE(std::isfinite(gap.extent));
-  for (const Primitive& p : gap.items)
-    for (double v : {p.x1, p.x2, p.y1, p.y2}) EXPECT_TRUE(std::isfinite(v));
+// The view grows only as far as the window needs: an x edge that grew it
+// lies 2 cm inside the window's side, not farther.
+TEST(TwoChannelShape, GrownForAnXEdgeJustHoldsIt) {
+  const Drawing d = Draw(Inputs("UNP80", "0", "300"));
+  ASSERT_EQ(d.items.size(), 10u);
+  EXPECT_DOUBLE_EQ(d.items[6].x2, 65);  // the HPL's right end, 15 cm out
+  EXPECT_NEAR(XHalfRange(d), 15 + 2, 1e-12);
+  EXPECT_LT(d.extent, 15);
 }
 
 TEST(TwoChannelShapeWindow, OwnVariantOfTheShapeWindow) {

@@ -73,6 +73,48 @@ TEST(Veltra8Run, PlateWithoutThicknessLeavesSy) {
   EXPECT_EQ(lines[7], "Sy= 14cm^3");
 }
 
+// The moduli divide by the farthest edge of material, measured as a
+// distance, where it lies beyond the formulas' distances: the angles stand
+// on the plate's top face (y = t1) and are b high, the backs of their
+// vertical legs at x = -+E/2 and their horizontal legs b long outward; the
+// plate lies from y = 0 to t1, B1 wide, and counts only with both sizes.
+// Expected values: the second moments divided by those distances worked
+// out by hand.
+TEST(Veltra8Run, ModuliToTheFarthestEdge) {
+  struct Case {
+    const char* name;
+    Edits edits;
+    std::vector<std::string> moduli;  // Sxtop, Sxbot, Sy
+  };
+  const Case cases[] = {
+      // E -100: the backs of the legs sit 5 cm out, their ends 1 cm:
+      // 196.99 / 5 (E/2 + b is 1 and listed 197).
+      {"NegativeGapBacksOutside", {{2, "-100"}}, {"Sxtop= 11cm^3", "Sxbot= 27cm^3", "Sy= 39cm^3"}},
+      // E = -2b: E/2 + b is 0 (and stopped at the guard) while the backs of
+      // the legs are b out: 953.01 / 8 for L80, 302.30 / 6 for L60.
+      {"L80BacksWhereTheSumIsZero",
+       {{1, "L80*80*8"}, {2, "-160"}},
+       {"Sxtop= 25cm^3", "Sxbot= 64cm^3", "Sy= 119cm^3"}},
+      {"L60BacksWhereTheSumIsZero", {{2, "-120"}}, {"Sxtop= 11cm^3", "Sxbot= 27cm^3", "Sy= 50cm^3"}},
+      // t1 -5 with no plate width: the angles stand at y = -0.5, 1.69
+      // below the centroid (Y = 1.19): 45.58 / 1.69, not / 1.19 (38).
+      {"NegativeThicknessWithoutPlate", {{4, "-5"}}, {"Sxtop= 11cm^3", "Sxbot= 27cm^3", "Sy= 14cm^3"}},
+      // t1 10 without a width: no material below the angles' 1 cm, 1.69
+      // under the centroid; the formulas' Y (2.69) stays the larger.
+      {"ThicknessWithoutPlateKeepsY", {{4, "10"}}, {"Sxtop= 11cm^3", "Sxbot= 17cm^3", "Sy= 14cm^3"}},
+      // A plate 1 m wide reaches 50 cm out: 85267.5 / 50.
+      {"PlateWiderThanTheAngles",
+       {{2, "200"}, {3, "1000"}, {4, "10"}},
+       {"Sxtop= 18cm^3", "Sxbot= 146cm^3", "Sy= 1705cm^3"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<std::string> lines = Lines(Spec().run(Texts(Spec(), c.edits)));
+    ASSERT_GE(lines.size(), 15u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 5, lines.begin() + 8), c.moduli);
+  }
+}
+
 const std::string kB1Message =
     "msg[ERRORE BOX]:NOT ACCEPTABLE DATA FOR B1;((B1)) MUST BE GREATER THAN ((E));PLEASE MODIFY ((B1)) THEN RUN "
     "PROGRAM";
@@ -87,9 +129,6 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"DesignationNotInTheTable",
                 {{1, "l60*60*6"}, {2, "100"}, {3, "50"}},
                 {"msg[ERRORE BOX]:" + NotInTableMessage("l60*60*6"), "focus:1"}},
-        // The backs of the legs meet the ends of the other angle's legs:
-        // E/2 + b is zero and no plate bounds the section about y.
-        RunCase{"NoWidthAboutY", {{2, "-120"}}, {kCannot}},
         // The plate's area cancels the angles': no centroid.
         RunCase{"NoArea", {{2, "-200"}, {3, "-10"}, {4, "138.2"}}, {kCannot}},
         RunCase{"ThicknessBeyondTheLargestDouble", {{3, "100"}, {4, std::string(400, '9')}}, {kCannot}},

@@ -59,14 +59,56 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Avx= 68.73cm^2", "Avy= 68.73cm^2", "Zx= 472cm^3", "Zy= 472cm^3", "J= 53.9cm^4"})}),
     RunCaseName);
 
-// A plate counts for the moduli only when both its sizes are there: a wide
-// plate without thickness leaves Sx and Sy as the angles give them.
-TEST(Veltra9Run, PlateWithoutThicknessLeavesTheModuli) {
-  const std::vector<std::string> lines = Lines(Spec().run(Texts(Spec(), {{3, "200"}})));
-  ASSERT_GE(lines.size(), 6u);
-  EXPECT_EQ(lines[0], "SECTION1:2L 6");
-  EXPECT_EQ(lines[4], "Sx= 17cm^3");
-  EXPECT_EQ(lines[5], "Sy= 16cm^3");
+// Sx and Sy divide by the farthest edge of material, measured as a
+// distance, where it lies beyond the tips (0.7·b) or the heels
+// (E/2 + 0.7·b). The angles reach from their tips on x = -+E/2 to their
+// heels 0.7·b farther out, and 0.7·b above and below the axis; each plate's
+// corners reach 0.7·(|B1| + |t1|)/2 from its centroid (-+(E/2 + 0.35·b),
+// +-0.35·b). Expected
+// values: the second moments divided by those distances worked out by
+// hand.
+TEST(Veltra9Run, ModuliToTheFarthestEdge) {
+  struct Case {
+    const char* name;
+    Edits edits;
+    const char* sx;
+    const char* sy;
+  };
+  const Case cases[] = {
+      // E -200: the tips sit 10 cm out, the heels 5.8: 940.43 / 10 (the
+      // heels' sum E/2 + 0.7·b is -5.8 and listed -162).
+      {"NegativeGapTipsOutside", {{2, "-200"}}, "Sx= 17cm^3", "Sy= 94cm^3"},
+      // E -84 puts the heels on the axis, the tips 4.2 cm out: 96.22 / 4.2
+      // (the heels' sum is 0 and stopped at the guard).
+      {"HeelsOnTheAxis", {{2, "-84"}}, "Sx= 17cm^3", "Sy= 23cm^3"},
+      // Plates 200 by 10 mm reach 2.1 + 7.35 = 9.45 cm from either axis:
+      // 1705.53 / 9.45 and 1698.68 / 9.45.
+      {"PlatesWiderThanTheLegs", {{3, "200"}, {4, "10"}}, "Sx= 180cm^3", "Sy= 180cm^3"},
+      // A plate counts only when both its sizes are there: a wide plate
+      // without thickness leaves Sx and Sy as the angles give them.
+      {"PlateWithoutThickness", {{3, "200"}}, "Sx= 17cm^3", "Sy= 16cm^3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<std::string> lines = Lines(Spec().run(Texts(Spec(), c.edits)));
+    ASSERT_GE(lines.size(), 13u);
+    EXPECT_EQ(lines[4], c.sx);
+    EXPECT_EQ(lines[5], c.sy);
+  }
+}
+
+// Plates typed with both sizes negative are the same plates about the same
+// centroids: every property is that of the plates typed positive (Sx
+// 212.61 / (2.1 + 2.45), Sy 393.80 / (2.9 + 2.45), past the tips 5 cm out).
+TEST(Veltra9Run, NegativePlateSizesListTheSameProperties) {
+  const std::vector<std::string> positive = Lines(Spec().run(Texts(Spec(), {{2, "-100"}, {3, "60"}, {4, "10"}})));
+  const std::vector<std::string> negative = Lines(Spec().run(Texts(Spec(), {{2, "-100"}, {3, "-60"}, {4, "-10"}})));
+  ASSERT_GE(positive.size(), 13u);
+  ASSERT_GE(negative.size(), 13u);
+  EXPECT_EQ(std::vector<std::string>(negative.begin() + 1, negative.begin() + 13),
+            std::vector<std::string>(positive.begin() + 1, positive.begin() + 13));
+  EXPECT_EQ(positive[4], "Sx= 47cm^3");
+  EXPECT_EQ(positive[5], "Sy= 74cm^3");
 }
 
 const char* kB1Message =
@@ -90,9 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"OptionCaptionIsNotTheKey",
                 {{1, "L120*120*1.2"}},
                 {"msg[ERRORE BOX]:" + NotInTableMessage("L120*120*1.2"), "focus:1"}},
-        // Results that cannot be computed: E/2 + 0.7·b is zero, so Sy has
-        // no divisor; plates of negative area cancel the angles' ATOT.
-        RunCase{"HeelsOnTheAxis", {{2, "-84"}}, {std::string("msg[ERRORE BOX]:") + kCannotCompute}},
+        // Results that cannot be computed: plates of negative area cancel
+        // the angles' ATOT.
         RunCase{"NoArea", {{3, "-10"}, {4, "34.55"}, {2, "-100"}}, {std::string("msg[ERRORE BOX]:") + kCannotCompute}},
         RunCase{"SizesBeyondTheLargestDouble",
                 {{3, std::string(400, '9')}, {4, "10"}},
