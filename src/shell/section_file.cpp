@@ -90,6 +90,14 @@ std::string ReadError(const std::string& path, int err) {
 
 constexpr const char* kNotAFile = " ; IT IS NOT A FILE";
 
+// Why what st describes cannot be opened as a section file; empty for a
+// regular file.
+std::string NotAFileError(const std::string& path, const struct stat& st) {
+  if (S_ISREG(st.st_mode)) return "";
+  if (S_ISDIR(st.st_mode)) return ReadError(path, EISDIR);
+  return "ERRORE!! CAN NOT OPEN THE FILE " + path + kNotAFile;
+}
+
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -127,15 +135,31 @@ class Descriptor {
 // As many links as the system itself follows before it calls a path a loop.
 constexpr int kMaxLinks = 40;
 
+// Whether a link may be followed: in a shared sticky folder (world-writable
+// and sticky, as the system's temporary folder) only a link of the user
+// saving or of the folder's owner is, as the system's own guard against
+// planted links has it, whatever the system is set to: another user's link
+// there could send the save onto any file of the user's. 0, or the error.
+int MayFollow(const std::string& link, const struct stat& st) {
+  if (st.st_uid == ::geteuid()) return 0;
+  std::string folderName = std::filesystem::path(link).parent_path().string();
+  struct stat folder {};
+  if (::stat(folderName.empty() ? "." : folderName.c_str(), &folder) != 0) return errno;
+  bool shared = (folder.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
+  return shared && folder.st_uid != st.st_uid ? EACCES : 0;
+}
+
 // Follows the symbolic links that path ends in, as opening it would, so that
 // a save replaces the file a link names and creates it when it is missing.
-// Returns 0, or the system's error (ELOOP for a loop of links).
+// Returns 0, or the system's error (ELOOP for a loop of links, EACCES for a
+// link that may not be followed).
 int FollowLinks(std::string& path) {
   namespace fs = std::filesystem;
   for (int hops = 0; hops <= kMaxLinks; ++hops) {
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT ? 0 : errno;
     if (!S_ISLNK(st.st_mode)) return 0;
+    if (int err = MayFollow(path, st)) return err;
     std::error_code ec;
     fs::path link = fs::read_symlink(path, ec);
     if (ec) return ec.value();
@@ -163,6 +187,69 @@ void KeepOwner(int fd, const struct stat& old) {
   if (::fchown(fd, old.st_uid, old.st_gid) == 0) return;
   // Not both: the group alone, where it may be set. Nothing more to keep.
   [[maybe_unused]] int group = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+}
+
+// Fills a new file: the bytes, the replaced file's owner, group and mode
+// (when old is given), all flushed to the disk. 0, or the system's error.
+int Fill(int fd, std::string_view bytes, const struct stat* old) {
+  if (!WriteAll(fd, bytes)) return errno;
+  if (old) {
+    KeepOwner(fd, *old);
+    if (::fchmod(fd, old->st_mode & 07777) != 0) return errno;
+  }
+  return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+// Gives a complete file that has no name yet a temporary name in the folder.
+// 0, or the system's error.
+int NameUnnamed(int fd, int folder, std::size_t finalLength, std::string& temp) {
+  const std::string byNumber = "/proc/self/fd/" + std::to_string(fd);
+  for (int tries = 0; tries < 100; ++tries) {
+    temp = TempName(finalLength);
+    if (::linkat(fd, "", folder, temp.c_str(), AT_EMPTY_PATH) == 0) return 0;
+    // A process without the right to link a descriptor links the same file
+    // by its name under /proc.
+    if (errno == ENOENT && ::linkat(AT_FDCWD, byNumber.c_str(), folder, temp.c_str(), AT_SYMLINK_FOLLOW) == 0)
+      return 0;
+    if (errno != EEXIST) return errno;
+  }
+  return EEXIST;
+}
+
+// Writes the new content, complete and flushed, into a file of the folder
+// under a temporary name (temp), ready for the rename. The file is written
+// without a name where the file system allows it and named only when it is
+// complete: a save killed before then leaves nothing. Elsewhere it is
+// written under its temporary name from the start. A new file gets the usual
+// mode for a new file; a replacing one (old given) is private until it has
+// the old file's owner, group and mode. 0, or the system's error; on an
+// error nothing is left in the folder.
+int WriteTemporary(int folder, std::size_t finalLength, std::string_view bytes, const struct stat* old,
+                   std::string& temp) {
+  const mode_t mode = old ? 0600 : 0666;
+  Descriptor unnamed(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+  if (unnamed.ok()) {
+    if (int err = Fill(unnamed.get(), bytes, old)) return err;
+    if (NameUnnamed(unnamed.get(), folder, finalLength, temp) == 0) {
+      int closed = unnamed.Close();
+      if (closed != 0) ::unlinkat(folder, temp.c_str(), 0);
+      return closed;
+    }
+    // It cannot be named here: written again under a name.
+  }
+  int created = -1;
+  for (int tries = 0; tries < 100 && created < 0; ++tries) {
+    temp = TempName(finalLength);
+    created = ::openat(folder, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (created < 0 && errno != EEXIST) break;
+  }
+  if (created < 0) return errno;
+  Descriptor file(created);
+  int err = Fill(file.get(), bytes, old);
+  int closed = file.Close();
+  if (err == 0) err = closed;
+  if (err != 0) ::unlinkat(folder, temp.c_str(), 0);
+  return err;
 }
 
 }  // namespace
@@ -203,7 +290,7 @@ std::string SectionPath(std::string_view folder, std::string_view name, std::str
   const char sep = static_cast<char>(std::filesystem::path::preferred_separator);
   std::string ext = "." + std::string(type);
   std::string path(folder);
-  if (path.empty() || path.back() != sep) path.push_back(sep);
+  if (!path.empty() && path.back() != sep) path.push_back(sep);
   path.append(name);
   bool hasExt = name.size() >= ext.size() && name.substr(name.size() - ext.size()) == ext;
   if (!hasExt) path += ext;
@@ -213,6 +300,13 @@ std::string SectionPath(std::string_view folder, std::string_view name, std::str
 bool SectionFileExists(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool NothingAt(const std::string& path) {
+  // The system would look only up to a NUL byte: at another name.
+  if (path.find('\0') != std::string::npos) return true;
+  struct stat st {};
+  return ::stat(path.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR);
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {
@@ -233,12 +327,23 @@ std::vector<std::string> SplitLines(std::string_view text) {
 FileOutcome ReadSectionFile(const std::string& path, std::size_t minLines, std::size_t listLines) {
   FileOutcome out;
   // The system would open the path only up to a NUL byte, another file.
-  // Opened without waiting (a pipe would wait for a writer forever), then
-  // judged on the same descriptor, so nothing swapped in between counts.
-  int opened = path.find('\0') == std::string::npos
-                   ? ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)
-                   : (errno = ENOENT, -1);
-  Descriptor fd(opened);
+  if (path.find('\0') != std::string::npos) {
+    out.error = ReadError(path, ENOENT);
+    return out;
+  }
+  // What is at the path is looked at before it is opened: opening a device
+  // can act by itself (a tape rewinds, a modem dials), and a pipe would keep
+  // the open waiting for a writer.
+  struct stat looked {};
+  if (::stat(path.c_str(), &looked) != 0) {
+    out.error = ReadError(path, errno);
+    return out;
+  }
+  out.error = NotAFileError(path, looked);
+  if (!out.ok()) return out;
+  // Opened without waiting all the same, then judged on the descriptor: only
+  // the very file that was looked at is read, whatever was swapped in since.
+  Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!fd.ok()) {
     out.error = ReadError(path, errno);
     return out;
@@ -248,12 +353,10 @@ FileOutcome ReadSectionFile(const std::string& path, std::size_t minLines, std::
     out.error = ReadError(path, errno);
     return out;
   }
-  if (S_ISDIR(st.st_mode)) {
-    out.error = ReadError(path, EISDIR);
-    return out;
-  }
-  if (!S_ISREG(st.st_mode)) {
-    out.error = "ERRORE!! CAN NOT OPEN THE FILE " + path + kNotAFile;
+  out.error = NotAFileError(path, st);
+  if (!out.ok()) return out;
+  if (st.st_dev != looked.st_dev || st.st_ino != looked.st_ino) {
+    out.error = "ERRORE!! CAN NOT OPEN THE FILE " + path + " ; IT WAS REPLACED WHILE IT WAS OPENED";
     return out;
   }
   int flags = ::fcntl(fd.get(), F_GETFL);
@@ -371,29 +474,10 @@ FileOutcome WriteSectionFile(const std::string& path, std::string_view bytes) {
     return fail(errno);
   }
 
-  // A new file gets the usual mode for a new file; a replacing one is
-  // private until it has the old file's owner, group and mode.
   std::string temp;
-  int created = -1;
-  for (int tries = 0; tries < 100 && created < 0; ++tries) {
-    temp = TempName(name.size());
-    created = ::openat(folder.get(), temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                       replacing ? 0600 : 0666);
-    if (created < 0 && errno != EEXIST) break;
-  }
-  if (created < 0) return fail(errno);
-  Descriptor file(created);
-  int err = 0;
-  if (!WriteAll(file.get(), bytes)) err = errno;
-  if (err == 0 && replacing) {
-    KeepOwner(file.get(), old);
-    if (::fchmod(file.get(), old.st_mode & 07777) != 0) err = errno;
-  }
-  if (err == 0 && ::fsync(file.get()) != 0) err = errno;
-  int closed = file.Close();
-  if (err == 0) err = closed;
-  if (err == 0 && ::renameat(folder.get(), temp.c_str(), folder.get(), name.c_str()) != 0) err = errno;
-  if (err != 0) {
+  if (int err = WriteTemporary(folder.get(), name.size(), bytes, replacing ? &old : nullptr, temp)) return fail(err);
+  if (::renameat(folder.get(), temp.c_str(), folder.get(), name.c_str()) != 0) {
+    int err = errno;
     ::unlinkat(folder.get(), temp.c_str(), 0);
     return fail(err);
   }

@@ -16,11 +16,16 @@ std::string FromWindows1252(std::string_view bytes);
 
 // The path of a section file: folder, the platform's separator unless the
 // folder ends in one, the name, and "." + type unless the name already ends
-// in it exactly (letter case counts).
+// in it exactly (letter case counts). An empty folder adds no separator: it
+// never becomes the root folder.
 std::string SectionPath(std::string_view folder, std::string_view name, std::string_view type);
 
 // True when a regular file stands at the path.
 bool SectionFileExists(const std::string& path);
+// True when the system finds nothing at the path (nor where a link in it
+// points). Anything else there, a folder, a pipe or a device included, is
+// for ReadSectionFile to open or to refuse.
+bool NothingAt(const std::string& path);
 
 inline constexpr std::size_t kMaxSectionFileBytes = 1024 * 1024;
 
@@ -36,8 +41,10 @@ struct FileOutcome {
 
 // Reads a whole section file and closes it. Refuses (with a message naming
 // the path) what is not a regular file, a file that cannot be read, one over
-// 1 MiB, one with a NUL byte, and one with fewer than minLines lines. Opening
-// never waits on a pipe or a device.
+// 1 MiB, one with a NUL byte, and one with fewer than minLines lines. What
+// is not a regular file is refused before it is opened (opening a device can
+// act by itself); a file swapped for another between the look and the open
+// is refused too.
 //
 // listLines is how many lines the program writes (0: as many as minLines).
 // A file shorter than that is an older, shorter file: an empty last line of
@@ -53,12 +60,16 @@ FileOutcome EncodeSectionFile(const std::vector<std::string>& texts,
 
 // Replaces the file at path with bytes atomically: a temporary file in the
 // same folder, then a rename, then the folder flushed so that the save
-// survives a power cut. A symbolic link is followed to the file it names
-// (created when it is not there); a loop of links is refused. The replaced
-// file keeps its mode, and its owner and group where the process may set
-// them. Refused: a folder or file marked read-only, a file the process could
-// not open for writing, anything that is not a regular file. On failure the
-// old file is untouched and the message names the path and the reason.
+// survives a power cut. The temporary file has no name until it is complete
+// where the file system allows it, so that a save killed on the way leaves
+// nothing behind. A symbolic link is followed to the file it names (created
+// when it is not there); a loop of links is refused, and so is a link in a
+// shared sticky folder that belongs neither to the user saving nor to the
+// folder's owner. The replaced file keeps its mode, and its owner and group
+// where the process may set them. Refused: a folder or file marked read-only,
+// a file the process could not open for writing, anything that is not a
+// regular file. On failure the old file is untouched and the message names
+// the path and the reason.
 FileOutcome WriteSectionFile(const std::string& path, std::string_view bytes);
 
 }  // namespace veltra

@@ -1,14 +1,24 @@
 #include "section_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <grp.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/inotify.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstring>
 #include <cstdlib>
 #include <filesystem>
@@ -35,6 +45,8 @@ TEST(SectionPath, AddsTheExtensionUnlessTheNameEndsInItExactly) {
       {"/work", "LT11", "/work/LT11.VLT11"},
       {"/work", "", "/work/.VLT11"},
       {"/work", " A ", "/work/ A .VLT11"},
+      // An empty folder (a removed working folder) never becomes the root.
+      {"", "A", "A.VLT11"},
   };
   for (const Case& c : cases) EXPECT_EQ(SectionPath(c.folder, c.name, "VLT11"), c.path) << c.name;
 }
@@ -47,6 +59,7 @@ TEST(Windows1252, MapsTheCodePageBothWays) {
   EXPECT_EQ(ToWindows1252("\xE4\xB8\xAD"), std::nullopt);  // a CJK character
   EXPECT_EQ(ToWindows1252("\xC2\x80"), std::nullopt);      // U+0080 has no byte (0x80 is the euro)
   EXPECT_EQ(ToWindows1252("\xC3"), std::nullopt);          // broken UTF-8
+  EXPECT_EQ(ToWindows1252("A\xED\xA0\x80" "B"), std::nullopt);  // half of a character (a lone surrogate)
   for (int b = 1; b < 256; ++b) {
     std::string byte(1, static_cast<char>(b));
     EXPECT_EQ(ToWindows1252(FromWindows1252(byte)), byte) << b;
@@ -134,6 +147,31 @@ std::string BecomeNobody() {
   if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
     return std::string("cannot become another user: ") + std::strerror(errno);
   return "";
+}
+
+// Kills the process at its first flush of a file to the disk, as a power cut
+// or a SIGKILL would at that moment; empty, or why it cannot.
+std::string KillAtTheFirstFlush() {
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fsync, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+  rlimit noCore{0, 0};
+  ::setrlimit(RLIMIT_CORE, &noCore);
+  if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
+    return std::string("cannot stop a process at a system call: ") + std::strerror(errno);
+  return "";
+}
+
+// The names in a folder, hidden ones included, sorted.
+std::vector<std::string> Names(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 TEST_F(SectionFileTest, WritesWindows1252WithCrLf) {
@@ -303,6 +341,50 @@ TEST_F(SectionFileTest, AFailedSaveKeepsTheOldFileAndSaysWhy) {
   EXPECT_EQ(Get(path), "new\r\n");
 }
 
+// A save killed once its new content is written, before the rename, leaves
+// no temporary file beside the section file (the file system drops a file
+// that has no name yet), and the old file as it was.
+TEST_F(SectionFileTest, ASaveKilledBeforeTheRenameLeavesNothingBehind) {
+  // Where the test's folder has no unnamed files, a folder in memory.
+  fs::path folder = dir_;
+  auto unnamed = [](const fs::path& f) {
+    int fd = ::open(f.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd >= 0) ::close(fd);
+    return fd >= 0;
+  };
+  if (!unnamed(folder)) {
+    char tmpl[] = "/dev/shm/veltra-file-XXXXXX";
+    if (fs::is_directory("/dev/shm") && ::mkdtemp(tmpl)) folder = tmpl;
+    if (folder == dir_ || !unnamed(folder)) {
+      if (folder != dir_) fs::remove_all(folder);
+      GTEST_SKIP() << "no folder here has files without a name";
+    }
+  }
+  const std::string path = (folder / "A.VLT11").string();
+  const std::string lines(200000, 'x');
+  for (bool replacing : {false, true}) {
+    fs::remove(path);
+    if (replacing) Put(path, "old\r\n");
+    std::optional<std::string> result = InChild([&] {
+      std::string why = KillAtTheFirstFlush();
+      if (!why.empty()) return "SKIP " + why;
+      return "SAVED " + WriteSectionFile(path, lines + "\r\n").error;
+    });
+    ASSERT_TRUE(result.has_value());
+    if (result->rfind("SKIP ", 0) == 0) {
+      if (folder != dir_) fs::remove_all(folder);
+      GTEST_SKIP() << result->substr(5);
+    }
+    EXPECT_EQ(*result, "") << "the save was not stopped";
+    EXPECT_EQ(Names(folder), replacing ? std::vector<std::string>{"A.VLT11"} : std::vector<std::string>{})
+        << (replacing ? "replacing" : "new");
+    if (replacing) {
+      EXPECT_EQ(Get(path), "old\r\n");
+    }
+  }
+  if (folder != dir_) fs::remove_all(folder);
+}
+
 // A pipe at the path (named directly, or swapped in after the dialog looked)
 // would keep the open waiting for a writer forever.
 TEST_F(SectionFileTest, OpenRefusesWhatIsNotAFileWithoutWaiting) {
@@ -323,6 +405,35 @@ TEST_F(SectionFileTest, OpenRefusesWhatIsNotAFileWithoutWaiting) {
     EXPECT_EQ(*error, c.error);
   }
   EXPECT_TRUE(fs::is_fifo(fifo));
+}
+
+// Opening a device can act by itself (a tape rewinds, a modem dials): what
+// is not a regular file is refused before it is opened at all.
+TEST_F(SectionFileTest, WhatIsNotAFileIsRefusedWithoutBeingOpened) {
+  struct Case {
+    const char* what;
+    std::string path;
+    std::function<int(const char*)> make;
+  };
+  const Case cases[] = {
+      {"a pipe", Path("P.VLT11"), [](const char* p) { return ::mkfifo(p, 0666); }},
+      {"a device", Path("N.VLT11"), [](const char* p) { return ::mknod(p, S_IFCHR | 0666, makedev(1, 3)); }},
+  };
+  for (const Case& c : cases) {
+    if (c.make(c.path.c_str()) != 0) {
+      std::string why = std::strerror(errno);
+      GTEST_SKIP() << "cannot make " << c.what << ": " << why;
+    }
+    int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, c.path.c_str(), IN_OPEN), 0);
+    std::optional<std::string> error = InChild([&] { return ReadSectionFile(c.path, 1).error; }, std::chrono::seconds(5));
+    ASSERT_TRUE(error.has_value()) << c.what << ": the open did not return";
+    EXPECT_EQ(*error, "ERRORE!! CAN NOT OPEN THE FILE " + c.path + " ; IT IS NOT A FILE") << c.what;
+    alignas(inotify_event) char events[4096];
+    EXPECT_LT(::read(watch, events, sizeof events), 0) << c.what << " was opened";
+    ::close(watch);
+  }
 }
 
 TEST_F(SectionFileTest, NeverReplacesWhatIsNotAFile) {
@@ -443,6 +554,54 @@ TEST_F(SectionFileTest, AFileTheUserMayNotWriteIsNotReplaced) {
   ASSERT_EQ(::stat(theirs.c_str(), &st), 0);
   EXPECT_EQ(st.st_uid, 0u);
   EXPECT_EQ(Get(own), "new\r\n");
+}
+
+// A link planted in a shared sticky folder (as the system's temporary
+// folder) by another user would send the save onto any file of the user's:
+// there a link is followed only when it is the saving user's or the folder
+// owner's, whatever the system's own setting. Elsewhere links are followed
+// as before.
+TEST_F(SectionFileTest, AnotherUsersLinkInASharedStickyFolderIsNotFollowed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs a process that may act as other users (root)";
+  constexpr uid_t kRoot = 0, kOther = 1, kNobody = 65534;
+  ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
+  fs::create_directory(Path("shared"));
+  ASSERT_EQ(::chmod(Path("shared").c_str(), 01777), 0);
+  // The files the links name: root's, and nobody's in a folder of nobody's.
+  fs::create_directory(Path("own"));
+  if (::chown(Path("own").c_str(), kNobody, kNobody) != 0)
+    GTEST_SKIP() << "cannot give a folder to another user: " << std::strerror(errno);
+  const std::string rootFile = Path("ROOT.VLT11"), nobodyFile = Path("own/NOBODY.VLT11");
+  struct Case {
+    const char* what;
+    uid_t saver, linkOwner;
+    std::string file;
+    bool followed;
+  };
+  const Case cases[] = {
+      {"root, through nobody's link", kRoot, kNobody, rootFile, false},
+      {"nobody, through another user's link", kNobody, kOther, nobodyFile, false},
+      {"nobody, through a link of their own", kNobody, kNobody, nobodyFile, true},
+      {"nobody, through the folder owner's link", kNobody, kRoot, nobodyFile, true},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    Put(c.file, "old\r\n");
+    ASSERT_EQ(::chown(c.file.c_str(), c.saver, c.saver), 0);
+    const std::string link = Path("shared/L" + std::to_string(++n) + ".VLT11");
+    fs::create_symlink(c.file, link);
+    ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, c.linkOwner), 0);
+    std::optional<std::string> result = InChild([&] {
+      std::string why = c.saver == kRoot ? "" : BecomeNobody();
+      if (!why.empty()) return "SKIP " + why;
+      return WriteSectionFile(link, "new\r\n").error;
+    });
+    ASSERT_TRUE(result.has_value()) << c.what;
+    if (result->rfind("SKIP ", 0) == 0) GTEST_SKIP() << result->substr(5);
+    EXPECT_EQ(*result, c.followed ? "" : "ERRORE!! CAN NOT SAVE THE FILE " + link + " ; PERMISSION DENIED") << c.what;
+    EXPECT_EQ(Get(c.file), c.followed ? "new\r\n" : "old\r\n") << c.what;
+    EXPECT_TRUE(fs::is_symlink(link)) << c.what;
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "form4.h"
 #include "layout.h"
 #include "picker.h"
+#include "section_file.h"
 
 namespace veltra {
 
@@ -98,6 +99,9 @@ Form1::Form1(const ProgramSpec& spec, Prompter& prompter) : spec_(spec), prompte
     edit->setObjectName(QString("Text%1").arg(b.number));
     edit->setAlignment(QAlign(b.align));
     edit->setReadOnly(b.locked);
+    // A box holds every line a section file can have (a line edit's own
+    // limit would cut a long one short on open, and the save write it cut).
+    edit->setMaxLength(static_cast<int>(kMaxSectionFileBytes));
     // A box keeps the program's type size; long texts scroll.
     Place(edit, b.rect, "0", 8);
     boxes_[b.number] = edit;

@@ -18,6 +18,29 @@ namespace veltra {
 namespace {
 constexpr const char* kErrorTitle = "ERRORE BOX";
 constexpr const char* kEmptyName = "PLEASE ENTER AN ACCEPTABLE NAME FOR FILE";
+
+// A box's text as UTF-8 for the file. A lone surrogate (half of a character,
+// which a box can hold) is kept as the three bytes of its own number, which
+// no code page has, so that the save refuses the text rather than write a
+// '?' in its place.
+std::string BoxText(const QString& text) {
+  std::string out;
+  qsizetype run = 0;  // where the text not yet converted starts
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (!c.isSurrogate()) continue;
+    if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+      ++i;
+      continue;
+    }
+    out += U(text.mid(run, i - run));
+    const char16_t u = c.unicode();
+    out += {static_cast<char>(0xE0 | (u >> 12)), static_cast<char>(0x80 | ((u >> 6) & 0x3F)),
+            static_cast<char>(0x80 | (u & 0x3F))};
+    run = i + 1;
+  }
+  return out + U(text.mid(run));
+}
 }  // namespace
 
 Form3::Form3(Form1& form1) : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint), form1_(form1) {
@@ -65,7 +88,9 @@ Form3::Form3(Form1& form1) : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint |
   type_->setCurrentIndex(0);
   pattern_ = "*." + type;
   for (const QFileInfo& d : QDir::drives()) drive_->addItem(QDir::toNativeSeparators(d.absoluteFilePath()));
-  setFolder(QDir::currentPath());
+  // The working folder, unless it was removed since the program started.
+  const QString working = QDir::currentPath();
+  setFolder(QFileInfo(working).isDir() ? working : QDir::homePath());
 
   connect(type_, &QComboBox::activated, this, [this](int) {
     pattern_ = type_->currentText() == Q(form1_.spec().file.type) ? "*." + Q(form1_.spec().file.type) : "*.*";
@@ -85,7 +110,9 @@ Form3::Form3(Form1& form1) : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint |
 }
 
 void Form3::setFolder(const QString& folder) {
-  folder_ = QDir::toNativeSeparators(QDir(folder).absolutePath());
+  // An empty folder (what a removed working folder reads as) is the home
+  // folder: made absolute, it would be the root folder.
+  folder_ = QDir::toNativeSeparators(QDir(folder.isEmpty() ? QDir::homePath() : folder).absolutePath());
   for (int i = 0; i < drive_->count(); ++i) {
     QString root = drive_->itemText(i);
     if (folder_.startsWith(root)) drive_->setCurrentIndex(i);
@@ -154,10 +181,10 @@ void Form3::OkClicked() {
 
 bool Form3::WriteBoxes(const std::string& path) {
   const ProgramSpec& spec = form1_.spec();
-  Boxes texts = form1_.Texts();
   std::vector<std::string> lines, labels;
   for (int n : spec.file.lines) {
-    lines.push_back(texts[static_cast<std::size_t>(n)]);
+    QLineEdit* box = form1_.box(n);
+    lines.push_back(box ? BoxText(box->text()) : std::string());
     const TextBoxSpec* b = spec.Box(n);
     labels.push_back(b ? b->label : std::string());
   }
@@ -198,8 +225,9 @@ void Form3::Open() {
     form1_.Ask(kEmptyName, "", Buttons::Ok);
     return;
   }
-  if (!SectionFileExists(p)) {
-    // Nothing to read, whatever the answer.
+  if (NothingAt(p)) {
+    // Nothing to read, whatever the answer. A folder, a pipe or a device
+    // there is refused as what it is by the read below.
     form1_.Ask("THIS FILE NOT EXISTS ; ARE YOU WANT TO OVERWRITE IT?", "QUESTION BOX", Buttons::YesNo);
     return;
   }

@@ -1,11 +1,16 @@
 // The section file through the real windows: what an open puts into the
-// boxes is saved back byte for byte, and an older, shorter file that ends in
-// an empty line leaves the boxes it lacks as they were.
+// boxes is saved back byte for byte, a text the file cannot hold is refused,
+// an older, shorter file that ends in an empty line leaves the boxes it lacks
+// as they were, and the dialog starts in a folder that exists.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QtTest>
 
 #include "box.h"
 #include "h_section.h"
 #include "program_window.h"
+#include "section_file.h"
 #include "three_ipe.h"
 
 using namespace veltra;
@@ -13,6 +18,9 @@ using namespace veltra::window_test;
 
 class SectionFileWindows : public QObject, ProgramWindow {
   Q_OBJECT
+
+  // The box section program's start values after the section name.
+  const QByteArray kOtherLines = "150\r\n10\r\n200\r\n8\r\n150\r\n10\r\n\r\n\r\n\r\n\r\n\r\n\r\n2400\r\n150\r\n";
 
   void Shortcut(const QKeySequence& seq) {
     ActivateForm1();
@@ -22,13 +30,22 @@ class SectionFileWindows : public QObject, ProgramWindow {
  private slots:
   void cleanup() { Stop(); }
 
+  void anOpenedFileIsSavedBackByteForByte_data() {
+    QTest::addColumn<QByteArray>("name");  // the section name's line
+    // Lone CRs, control characters and every byte of the code page above 0x7F.
+    QByteArray bytes("NA\rME\r\t\x1B\x7F");
+    for (int b = 0x80; b < 0x100; ++b) bytes.append(static_cast<char>(b));
+    QTest::newRow("every byte") << bytes;
+    // Longer than a line edit holds unless told otherwise (32767).
+    QTest::newRow("40000 characters") << QByteArray(40000, 'N');
+    // As long as a line can be in a file of the largest size that opens.
+    QTest::newRow("the largest file") << QByteArray(int(kMaxSectionFileBytes) - int(kOtherLines.size()) - 2, '\xE9');
+  }
   void anOpenedFileIsSavedBackByteForByte() {
+    QFETCH(QByteArray, name);
     QVERIFY(Start(BoxProgram()));
-    // The section name with lone CRs, control characters and every byte of
-    // the code page above 0x7F; the other lines the start values.
-    QByteArray name("NA\rME\r\t\x1B\x7F");
-    for (int b = 0x80; b < 0x100; ++b) name.append(static_cast<char>(b));
-    const QByteArray file = name + "\r\n150\r\n10\r\n200\r\n8\r\n150\r\n10\r\n\r\n\r\n\r\n\r\n\r\n\r\n2400\r\n150\r\n";
+    // The other lines are the start values.
+    const QByteArray file = name + "\r\n" + kOtherLines;
     WriteFile("A.VLT11", file);
     app->form3().setFolder(dir->path());
     FileDialog("MENOPEN", "A");
@@ -38,6 +55,74 @@ class SectionFileWindows : public QObject, ProgramWindow {
     Shortcut(QKeySequence("Ctrl+S"));
     QCOMPARE(ReadFile("A.VLT11"), file);
     QCOMPARE(prompter->asked.size(), size_t{0});
+  }
+
+  // Half of a character (a lone surrogate) has no byte in the file: the save
+  // refuses it by the box's label, as any other text the file cannot hold,
+  // rather than write '?' in its place.
+  void aLoneSurrogateIsRefusedOnSave_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a first half") << QString("A") + QChar(0xD800) + "B";
+    QTest::newRow("a second half") << QString("A") + QChar(0xDC00) + "B";
+    QTest::newRow("a first half at the end") << QString("AB") + QChar(0xDBFF);
+  }
+  void aLoneSurrogateIsRefusedOnSave() {
+    QFETCH(QString, text);
+    QVERIFY(Start(BoxProgram()));
+    WriteFile("A.VLT11", "OLD\r\n");
+    box(1)->setText(text);
+    QCOMPARE(box(1)->text(), text);
+    prompter->answers.push_back(Answer::Yes);  // to replacing the file
+    FileDialog("MENSAVEAS", "A");
+    QCOMPARE(prompter->asked.size(), size_t{2});
+    QCOMPARE(prompter->asked[1].text, QString("ERRORE!! THE TEXT OF ((SECTIONNAME)) CAN NOT BE SAVED IN THE FILE"));
+    QCOMPARE(prompter->asked[1].title, QString("ERRORE BOX"));
+    QCOMPARE(ReadFile("A.VLT11"), QByteArray("OLD\r\n"));
+    QVERIFY(app->form3().isVisible());
+    QVERIFY(!saveFlag());
+  }
+
+  // A pipe or a folder named like a section file is no file that is missing:
+  // OPEN refuses it as what it is, without opening it, and asks nothing.
+  void anOpenOfWhatIsNotAFileSaysWhatItIs_data() {
+    QTest::addColumn<bool>("pipe");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a pipe") << true << "IT IS NOT A FILE";
+    QTest::newRow("a folder") << false << "IS A DIRECTORY";
+  }
+  void anOpenOfWhatIsNotAFileSaysWhatItIs() {
+    QFETCH(bool, pipe);
+    QFETCH(QString, reason);
+    QVERIFY(Start(BoxProgram()));
+    const QString path = dir->filePath("P.VLT11");
+    if (pipe)
+      QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+      QVERIFY(QDir(dir->path()).mkdir("P.VLT11"));
+    FileDialog("MENOPEN", "P");
+    ExpectOneMessage("ERRORE!! CAN NOT OPEN THE FILE " + path + " ; " + reason, "ERRORE BOX");
+    QVERIFY(app->form3().isVisible());
+    QVERIFY(!form1().isEnabled());
+    QVERIFY(!saveFlag());
+  }
+
+  // Started in a working folder that was removed since, the dialog is in the
+  // home folder: the removed folder read as an empty one, which became the
+  // root folder, and a SAVE AS wrote there.
+  void aRemovedWorkingFolderGivesTheHomeFolder() {
+    const QString working = QDir::currentPath();
+    {
+      QTemporaryDir gone;
+      QVERIFY(QDir::setCurrent(gone.path()));
+      QVERIFY(gone.remove());
+    }
+    ScriptedPrompter answers;
+    Application removed(BoxProgram(), &answers);
+    QVERIFY(QDir::setCurrent(working));
+    const QString home = QDir::toNativeSeparators(QDir::homePath());
+    QCOMPARE(removed.form3().folder(), home);
+    removed.form3().findChild<QLineEdit*>("Text1")->setText("A");
+    QCOMPARE(removed.form3().path(), QDir::toNativeSeparators(QDir(home).filePath("A.VLT11")));
   }
 
   void olderFileEndingInAnEmptyLineKeepsTheBoxesItLacks_data() {
