@@ -23,7 +23,7 @@ constexpr const char* kEmptyName = "PLEASE ENTER AN ACCEPTABLE NAME FOR FILE";
 // which a box can hold) is kept as the three bytes of its own number, which
 // no code page has, so that the save refuses the text rather than write a
 // '?' in its place.
-std::string BoxText(const QString& text) {
+std::string TextForFile(const QString& text) {
   std::string out;
   qsizetype run = 0;  // where the text not yet converted starts
   for (qsizetype i = 0; i < text.size(); ++i) {
@@ -184,7 +184,7 @@ bool Form3::WriteBoxes(const std::string& path) {
   std::vector<std::string> lines, labels;
   for (int n : spec.file.lines) {
     QLineEdit* box = form1_.box(n);
-    lines.push_back(box ? BoxText(box->text()) : std::string());
+    lines.push_back(box ? TextForFile(box->text()) : std::string());
     const TextBoxSpec* b = spec.Box(n);
     labels.push_back(b ? b->label : std::string());
   }
