@@ -133,7 +133,7 @@ Drawing ThreeIpeShape(const Boxes& boxes) {
 // the outer webs.
 Sketch ThreeIpeSketch() {
   SketchBuilder s({0, 0}, 302, 301);
-  s.Colours(0xFF00FF, 0xFFFFFF);
+  s.Colours(kMagenta, kWhite);
   const double top = 80, depth = 110, mid = top + depth / 2, bottom = top + depth;
   for (double x : {47.0, 151.0, 255.0}) s.Profile(x, mid, depth, 52, 7, 4, true);
   s.Box(35, top - 8, 232, 8);      // FPL
