@@ -215,7 +215,6 @@ ProgramSpec ThreeIpeProgram() {
   p.file = {"VLT02", {}, 10};
   for (int n = 1; n <= kLastBox; ++n) p.file.lines.push_back(n);
 
-  p.newSection.question = "ARE YOU SURE TO START WITH NEW vlt11TION";
   p.newSection.values = {{kName, "SECTION1"}, {kDesignation, "IPE140"}, {kDistance, "146"}};
   for (int n = 4; n <= kLastBox; ++n) p.newSection.values.push_back({n, ""});
 
