@@ -69,6 +69,11 @@ Form1::Form1(const ProgramSpec& spec, Prompter& prompter) : spec_(spec), prompte
   results_ = new QListWidget(client);
   results_->setObjectName("RESULTS");
   results_->setGeometry(PxRect(spec_.results));
+  // The program's type size, as in the property view: the lists were sized
+  // for it. A line wider than the list still shows whole, carried over at
+  // its blanks onto the rows below.
+  FitFont(results_, QString(), 8, false, results_->width(), results_->height());
+  results_->setWordWrap(true);
   results_->hide();
   save_ = new QCheckBox("SAVE", client);
   save_->setObjectName("SAVE");
