@@ -82,6 +82,7 @@ PickerDialog::PickerDialog(Form1& form1, Form2& form2)
   setFixedSize(Px(spec_.clientWidth), Px(spec_.clientHeight));
   if (spec_.position)
     setGeometry(Px(spec_.position->x), Px(spec_.position->y), Px(spec_.clientWidth), Px(spec_.clientHeight));
+  if (!spec_.picture.items.empty()) new SketchView(spec_.picture, this);
 
   auto* ok = new QPushButton("OK", this);
   ok->setObjectName("OKButton");
