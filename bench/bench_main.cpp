@@ -11,13 +11,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QWidget>
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -29,29 +26,6 @@
 namespace {
 
 using veltra::fuzz::CoveredProgram;
-
-struct Example {
-  std::string name;
-  veltra::Boxes boxes;
-};
-
-std::vector<Example> Examples(const CoveredProgram& program, const std::string& corpus) {
-  std::vector<Example> out;
-  std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(corpus)) files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
-  const std::string prefix = program.name + "-example";
-  for (const auto& file : files) {
-    std::string stem = file.filename().string();
-    if (stem.rfind(prefix, 0) != 0) continue;
-    std::ifstream in(file, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    veltra::fuzz::RunScript script = veltra::fuzz::DecodeRunScript(bytes);
-    if (script.program != &program) continue;
-    out.push_back({stem.substr(program.name.size() + 1), script.boxes});
-  }
-  return out;
-}
 
 void Run(benchmark::State& state, const CoveredProgram* program, veltra::Boxes boxes) {
   for (auto _ : state) {
@@ -201,7 +175,7 @@ int main(int argc, char** argv) {
   for (const CoveredProgram& program : veltra::fuzz::CoveredPrograms()) {
     const CoveredProgram* p = &program;
     benchmark::RegisterBenchmark(("RN/" + p->name + "/start").c_str(), Run, p, p->spec.StartTexts());
-    for (const Example& e : Examples(program, corpus))
+    for (const veltra::fuzz::WorkedExample& e : veltra::fuzz::WorkedExamples(program, corpus))
       benchmark::RegisterBenchmark(("RN/" + p->name + "/" + e.name).c_str(), Run, p, e.boxes);
     benchmark::RegisterBenchmark(("Draw/" + p->name + "/start").c_str(), Draw, p, p->spec.StartTexts());
     benchmark::RegisterBenchmark(("SectionFile/Save/" + p->name).c_str(), Save, p);

@@ -1,6 +1,10 @@
 #include "run_script.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "oracle.h"
@@ -125,6 +129,24 @@ std::string PlayRunScript(const RunScript& script) {
     if (!problem.empty()) return problem + "\n  " + Describe(script, boxes, command);
   }
   return {};
+}
+
+std::vector<WorkedExample> WorkedExamples(const CoveredProgram& program, const std::string& corpus) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(corpus)) files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  const std::string prefix = program.name + "-example";
+  std::vector<WorkedExample> out;
+  for (const auto& file : files) {
+    const std::string stem = file.filename().string();
+    if (stem.rfind(prefix, 0) != 0) continue;
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const RunScript script = DecodeRunScript(bytes);
+    if (script.program != &program) continue;
+    out.push_back({stem.substr(program.name.size() + 1), script.boxes});
+  }
+  return out;
 }
 
 }  // namespace veltra::fuzz

@@ -16,6 +16,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "effects.h"
 #include "registry.h"
@@ -29,6 +30,16 @@ struct RunScript {
 };
 
 RunScript DecodeRunScript(std::string_view data);
+
+// A worked example of a program: the run corpus file named
+// "<program>-example-<name>", its boxes as the file gives them.
+struct WorkedExample {
+  std::string name;
+  Boxes boxes;
+};
+
+// The program's worked examples in the corpus folder `corpus`, by file name.
+std::vector<WorkedExample> WorkedExamples(const CoveredProgram& program, const std::string& corpus);
 
 // Plays the script and checks every output; empty when all is sound, else
 // what went wrong, with the boxes and the command that showed it.

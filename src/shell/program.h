@@ -129,6 +129,7 @@ struct PickerSpec {
   int optionWidth = 1215, optionHeight = 255;
   std::vector<PickerOption> options;
   std::vector<LabelSpec> headings;               // group captions over the options (Label1 items)
+  Sketch picture;                                 // painted behind the controls; none without items
   int initial = 0;                                // option selected at creation
   std::vector<PickerButtonSpec> buttons;          // select buttons on Form1
   bool viewWritesTarget = false;                  // "View Properties" fills the target too

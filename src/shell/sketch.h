@@ -11,6 +11,11 @@
 
 namespace veltra {
 
+// The inks and the paper of the suite's sketches, BGR.
+inline constexpr std::uint32_t kViolet = 0xFF00CC;   // RGB 204, 0, 255
+inline constexpr std::uint32_t kMagenta = 0xFF00FF;  // RGB 255, 0, 255
+inline constexpr std::uint32_t kWhite = 0xFFFFFF;
+
 class SketchBuilder {
  public:
   SketchBuilder(Point origin, int width, int height);

@@ -7,20 +7,29 @@ namespace veltra {
 
 namespace {
 bool WithinLimit(double v) { return std::isfinite(v) && std::fabs(v) <= View::kLimit; }
+// A coordinate as the drawing toolkit takes it, in single precision.
+double Single(double v) { return static_cast<double>(static_cast<float>(v)); }
 }  // namespace
 
+double View::Low() const { return Single(50 - extent); }
+double View::High() const { return Single(50 + extent); }
+
 bool View::Drawable() const {
-  return WithinLimit(extent) && extent > 0 && std::isfinite(width) && std::isfinite(height) && width > 0 &&
-         height > 0;
+  return WithinLimit(extent) && extent > 0 && High() > Low() && std::isfinite(width) && std::isfinite(height) &&
+         width >= 1 && height >= 1;
 }
 
-double View::Unit() const { return std::min(width, height) / (2 * extent); }
+double View::Unit() const { return (std::min(width, height) - 1) / (High() - Low()); }
 
 PixelPoint View::ToPixels(double x, double y) const {
-  const double k = Unit();
-  const double dx = static_cast<double>(static_cast<float>(x)) - 50;
-  const double dy = static_cast<double>(static_cast<float>(y)) - 50;
-  return {width / 2 + (xGrowsLeft ? -dx : dx) * k, height / 2 + (yGrowsDown ? dy : -dy) * k};
+  // Each coordinate as a fraction of the way from the scale's low edge to
+  // its high one: exactly 0 or 1 on an edge, whatever the rounding.
+  const double lo = Low(), span = High() - lo;
+  const double tx = (Single(x) - lo) / span, ty = (Single(y) - lo) / span;
+  // The range spans the shorter side's pixels and is centred on the longer.
+  const double n = std::min(width, height) - 1;
+  const double left = (width - 1 - n) / 2, top = (height - 1 - n) / 2;
+  return {left + (xGrowsLeft ? 1 - tx : tx) * n, top + (yGrowsDown ? ty : 1 - ty) * n};
 }
 
 std::vector<PixelPrimitive> PixelsOf(const Drawing& drawing, const View& view) {

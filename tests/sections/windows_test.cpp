@@ -1,7 +1,8 @@
 // Every control of every window of every covered program lies wholly inside
 // its window's client area: Form1's boxes, labels, buttons, RESULTS, the
 // hidden SAVE flag, the select buttons and the sketch with its lines; the
-// picker's options, headings and buttons; the shape window's END.
+// picker's options, headings, buttons and background picture, which covers
+// none of them; the shape window's END.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -33,6 +34,30 @@ void ExpectInside(const std::string& window, int width, int height, const std::v
   }
 }
 
+// A sketch's place in twips (its size is given in pixels of 15 twips).
+Rect PlaceOf(const Sketch& sketch) {
+  return {sketch.origin.x, sketch.origin.y, sketch.width * 15, sketch.height * 15};
+}
+
+void ExpectLinesInside(const Sketch& sketch) {
+  for (const SketchItem& it : sketch.items) {
+    if (it.kind != SketchItem::Kind::Line) continue;
+    SCOPED_TRACE("sketch line from (" + std::to_string(it.x1) + ", " + std::to_string(it.y1) + ")");
+    for (double x : {it.x1, it.x2}) {
+      EXPECT_GE(x, 0);
+      EXPECT_LE(x, sketch.width);
+    }
+    for (double y : {it.y1, it.y2}) {
+      EXPECT_GE(y, 0);
+      EXPECT_LE(y, sketch.height);
+    }
+  }
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
 class EveryWindow : public ::testing::TestWithParam<fuzz::CoveredProgram> {};
 
 TEST_P(EveryWindow, ControlsLieInsideTheClientArea) {
@@ -46,22 +71,9 @@ TEST_P(EveryWindow, ControlsLieInsideTheClientArea) {
   form1.push_back({"SAVE", s.saveFlag});
   if (s.picker)
     for (const PickerButtonSpec& b : s.picker->buttons) form1.push_back({b.name, b.rect});
-  // The sketch is given in pixels of 15 twips.
-  if (!s.sketch.items.empty())
-    form1.push_back({"sketch", {s.sketch.origin.x, s.sketch.origin.y, s.sketch.width * 15, s.sketch.height * 15}});
+  if (!s.sketch.items.empty()) form1.push_back({"sketch", PlaceOf(s.sketch)});
   ExpectInside("Form1", s.window.w, s.window.h, form1);
-  for (const SketchItem& it : s.sketch.items) {
-    if (it.kind != SketchItem::Kind::Line) continue;
-    SCOPED_TRACE("sketch line from (" + std::to_string(it.x1) + ", " + std::to_string(it.y1) + ")");
-    for (double x : {it.x1, it.x2}) {
-      EXPECT_GE(x, 0);
-      EXPECT_LE(x, s.sketch.width);
-    }
-    for (double y : {it.y1, it.y2}) {
-      EXPECT_GE(y, 0);
-      EXPECT_LE(y, s.sketch.height);
-    }
-  }
+  ExpectLinesInside(s.sketch);
 
   if (s.picker) {
     const PickerSpec& p = *s.picker;
@@ -70,6 +82,12 @@ TEST_P(EveryWindow, ControlsLieInsideTheClientArea) {
       dialog.push_back({o.designation, {o.at.x, o.at.y, o.width > 0 ? o.width : p.optionWidth, p.optionHeight}});
     for (const LabelSpec& h : p.headings) dialog.push_back({"heading " + h.caption, h.rect});
     ExpectInside("Dialog", p.clientWidth, p.clientHeight, dialog);
+    if (!p.picture.items.empty()) {
+      const Rect picture = PlaceOf(p.picture);
+      ExpectInside("Dialog", p.clientWidth, p.clientHeight, {{"picture", picture}});
+      ExpectLinesInside(p.picture);
+      for (const Placed& c : dialog) EXPECT_FALSE(Overlap(picture, c.rect)) << "the picture covers " << c.name;
+    }
   }
 
   ExpectInside("Form4", s.shape.clientWidth, s.shape.clientHeight, {{"END", s.shape.end}});

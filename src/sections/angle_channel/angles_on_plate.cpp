@@ -90,29 +90,49 @@ Drawing Veltra8Shape(const Boxes& boxes) {
   return d;
 }
 
+// Two equal-leg angles back to back on a sketch (pixels, y down): the backs
+// of their vertical legs `gap` apart about x = `mid`, legs `leg` long and
+// `thickness` thick, the undersides of their horizontal legs at `seat`.
+void BackToBackAngles(SketchBuilder& s, double mid, double gap, double leg, double thickness, double seat) {
+  const double top = seat - leg;
+  for (double side : {-1.0, +1.0}) {
+    const double back = mid + side * gap / 2;
+    auto X = [&](double d) { return back + side * d; };
+    s.Line(back, top, back, seat);
+    s.Line(back, seat, X(leg), seat);
+    s.Line(X(leg), seat, X(leg), seat - thickness);
+    s.Line(X(leg), seat - thickness, X(thickness), seat - thickness);
+    s.Line(X(thickness), seat - thickness, X(thickness), top);
+    s.Line(X(thickness), top, back, top);
+  }
+}
+
 // The background sketch (pixels, y down): the two angles back to back with
 // the gap E between their vertical legs, the plate PL1 under their
 // horizontal legs, the neutral axis and its height Y above the underside of
 // the plate, and the angle named.
 Sketch Veltra8Sketch() {
   SketchBuilder s({120, 120}, 420, 230);
-  const double mid = 210, gap = 30, b = 90, t = 10, top = 70, seat = 160;
-  for (double side : {-1.0, +1.0}) {
-    const double back = mid + side * gap / 2;
-    auto X = [&](double d) { return back + side * d; };
-    s.Line(back, top, back, seat);
-    s.Line(back, seat, X(b), seat);
-    s.Line(X(b), seat, X(b), seat - t);
-    s.Line(X(b), seat - t, X(t), seat - t);
-    s.Line(X(t), seat - t, X(t), top);
-    s.Line(X(t), top, back, top);
-  }
+  const double mid = 210, gap = 30, b = 90, seat = 160;
+  BackToBackAngles(s, mid, gap, b, 10, seat);
   s.Plate(90, seat, 330, seat + 12);
   // E between the backs of the vertical legs.
-  SketchGap(s, mid, gap, top - 4, 40);
+  SketchGap(s, mid, gap, seat - b - 4, 40);
   s.NeutralAxis(50, 360, 138, seat + 12, 60, 90);
   s.Leader(300, 166, 340, 196, "PL1");
   s.Leader(250, 155, 300, 110, "L-SEC");
+  return s.Take();
+}
+
+// The picker's small background picture, under the two columns of options
+// and clear of them: the section in little, the angles on PL1, each named.
+Sketch PickerPicture() {
+  SketchBuilder s({360, 1500}, 220, 38);
+  const double mid = 100, seat = 30;
+  BackToBackAngles(s, mid, 8, 26, 4, seat);
+  s.Plate(40, seat, 160, seat + 5, 4);
+  s.Leader(124, seat - 2, 176, 12, "L-SEC");
+  s.Leader(156, seat + 3, 176, 30, "PL1");
   return s.Take();
 }
 
@@ -121,6 +141,7 @@ Sketch Veltra8Sketch() {
 ProgramSpec AnglesOnPlateProgram() {
   ProgramSpec spec = Window({"Veltra8", "Veltra8  2L  SECTION + HORIZONTAL PLATE", 3720, 4335, "VLT8",
                              AngleView::LegsShort, Veltra8Sketch(), true});
+  spec.picker->picture = PickerPicture();
   spec.run = Veltra8Run;
   spec.draw = Veltra8Shape;
   return spec;

@@ -183,7 +183,7 @@ Drawing HSectionShape(const Boxes& boxes) {
 // named.
 Sketch HSectionSketch() {
   SketchBuilder s({0, 0}, 275, 223);
-  s.Colours(0xFF00CC, 0xFFFFFF);  // RGB 204, 0, 255 on white
+  s.Colours(kViolet, kWhite);
   const double mid = 105;
   s.Profile(85, mid, 100, 52, 7, 4, true);   // IPE-SEC1
   s.Profile(189, mid, 100, 52, 7, 4, true);

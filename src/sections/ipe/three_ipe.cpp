@@ -147,7 +147,7 @@ Drawing ThreeIpeShape(const Boxes& boxes) {
 // the outer webs.
 Sketch ThreeIpeSketch() {
   SketchBuilder s({0, 0}, 302, 301);
-  s.Colours(0xFF00FF, 0xFFFFFF);
+  s.Colours(kMagenta, kWhite);
   const double top = 80, depth = 110, mid = top + depth / 2, bottom = top + depth;
   for (double x : {47.0, 151.0, 255.0}) s.Profile(x, mid, depth, 52, 7, 4, true);
   s.Box(35, top - 8, 232, 8);      // FPL
@@ -229,7 +229,6 @@ ProgramSpec ThreeIpeProgram() {
   p.file = {"VLT02", {}, 10};
   for (int n = 1; n <= kLastBox; ++n) p.file.lines.push_back(n);
 
-  p.newSection.question = "ARE YOU SURE TO START WITH NEW vlt11TION";
   p.newSection.values = {{kName, "SECTION1"}, {kDesignation, "IPE140"}, {kDistance, "146"}};
   for (int n = 4; n <= kLastBox; ++n) p.newSection.values.push_back({n, ""});
 

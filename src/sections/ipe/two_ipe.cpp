@@ -232,7 +232,6 @@ ProgramSpec TwoIpeProgram() {
   s.focusRing = {kName, kDesignation, kD, kB1, kT1, kB2, kT2, kB3, kT3, kB4, kT4};
   s.file = {"VLT01", {kDesignation, kD, kB1, kT1, kB2, kT2, kB3, kT3, kB4, kT4, kName}, 0};
 
-  s.newSection.question = "ARE YOU SURE TO START WITH NEW vlt11TION";
   s.newSection.values = {{kDesignation, "IPE140"}, {kD, "73"}};
   for (int n = kB1; n <= kT4; ++n) s.newSection.values.push_back({n, ""});
   s.newSection.values.push_back({kName, "SECTION1"});

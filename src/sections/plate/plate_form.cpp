@@ -56,7 +56,6 @@ void SetRingFileAndNew(ProgramSpec& spec, const std::string& fileType, int last,
   spec.focusRing = boxes;
   spec.file = {fileType, boxes};
   NewSpec& n = spec.newSection;
-  n.question = "ARE YOU SURE TO START WITH NEW vlt11TION";
   n.values.clear();
   for (int box = 1; box <= reset; ++box) {
     const TextBoxSpec* b = spec.Box(box);

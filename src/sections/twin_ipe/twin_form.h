@@ -5,7 +5,6 @@
 // section file; and the SHOW SHAPE of the profiles standing on a bottom plate.
 #pragma once
 
-#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,9 +14,6 @@
 #include "sketch.h"
 
 namespace veltra::twin {
-
-// The sketches' ink and paper (BGR).
-inline constexpr std::uint32_t kViolet = 0x800080, kMagenta = 0xFF00FF, kWhite = 0xFFFFFF;
 
 // Boxes every twin-profile program has; the plates take Text3 on, in pairs
 // of width and thickness.

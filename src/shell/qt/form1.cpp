@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPushButton>
 
 #include "form3.h"
@@ -16,52 +15,9 @@
 #include "layout.h"
 #include "picker.h"
 #include "section_file.h"
+#include "sketch_view.h"
 
 namespace veltra {
-
-namespace {
-
-QColor FromBgr(std::uint32_t bgr) {
-  return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
-}
-
-// The section sketch in the window's background: its lines and texts in its
-// ink, on its own paper where it has one.
-class SketchView : public QWidget {
- public:
-  SketchView(const Sketch& sketch, QWidget* parent) : QWidget(parent), sketch_(sketch) {
-    setObjectName("sketch");
-    setGeometry(Px(sketch.origin.x), Px(sketch.origin.y), sketch.width, sketch.height);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    if (sketch_.paper) p.fillRect(rect(), FromBgr(*sketch_.paper));
-    p.setRenderHint(QPainter::Antialiasing);
-    // Whole-pixel coordinates name pixels: a line along them covers that
-    // row or column of pixels in full ink rather than two in half.
-    p.translate(0.5, 0.5);
-    const QColor ink = FromBgr(sketch_.ink);
-    p.setPen(QPen(ink, 1));
-    for (const SketchItem& it : sketch_.items) {
-      if (it.kind == SketchItem::Kind::Line) {
-        p.drawLine(QPointF(it.x1, it.y1), QPointF(it.x2, it.y2));
-      } else {
-        QFont f = font();
-        f.setPixelSize(std::max(6, static_cast<int>(it.points * 96.0 / 72.0)));
-        p.setFont(f);
-        p.drawText(QPointF(it.x1, it.y1), Q(it.text));
-      }
-    }
-  }
-
- private:
-  Sketch sketch_;
-};
-
-}  // namespace
 
 Form1::Form1(const ProgramSpec& spec, Prompter& prompter) : spec_(spec), prompter_(prompter) {
   setObjectName("Form1");
@@ -117,6 +73,11 @@ Form1::Form1(const ProgramSpec& spec, Prompter& prompter) : spec_(spec), prompte
   results_ = new QListWidget(client);
   results_->setObjectName("RESULTS");
   results_->setGeometry(PxRect(spec_.results));
+  // The program's type size, as in the property view: the lists were sized
+  // for it. A line wider than the list still shows whole, carried over at
+  // its blanks onto the rows below.
+  FitFont(results_, QString(), 8, false, results_->width(), results_->height());
+  results_->setWordWrap(true);
   results_->hide();
   save_ = new QCheckBox("SAVE", client);
   save_->setObjectName("SAVE");

@@ -51,8 +51,7 @@ void Form4::paintEvent(QPaintEvent*) {
                   spec_.yGrowsDown};
   p.setBrush(Qt::NoBrush);
   for (const PixelPrimitive& prim : PixelsOf(drawing_, view)) {
-    const std::uint32_t c = prim.colour;
-    QPen pen(QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF)));
+    QPen pen(FromBgr(prim.colour));
     pen.setWidth(1);
     pen.setCosmetic(true);
     p.setPen(pen);

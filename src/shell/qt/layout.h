@@ -1,8 +1,10 @@
 // Placing controls given in twips, and fitting their captions.
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QWidget>
+#include <cstdint>
 
 #include "program.h"
 
@@ -12,6 +14,11 @@ inline int Px(int twips) { return (twips + 7) / 15; }
 inline QRect PxRect(const Rect& r) { return QRect(Px(r.x), Px(r.y), Px(r.w), Px(r.h)); }
 inline QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 inline std::string U(const QString& s) { return s.toUtf8().toStdString(); }
+// A colour as the programs give it: red in the lowest byte, then green, then
+// blue.
+inline QColor FromBgr(std::uint32_t bgr) {
+  return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
+}
 inline Qt::Alignment QAlign(Align a) {
   switch (a) {
     case Align::Center: return Qt::AlignHCenter | Qt::AlignVCenter;

@@ -7,12 +7,29 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 #include "form1.h"
 #include "layout.h"
+#include "sketch_view.h"
 
 namespace veltra {
+
+namespace {
+
+// List rows as high as the type's line spacing, with nothing between them.
+class TightRows : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setHeight(option.fontMetrics.lineSpacing());
+    return size;
+  }
+};
+
+}  // namespace
 
 Form2::Form2(const ProgramSpec& spec)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
@@ -28,9 +45,10 @@ Form2::Form2(const ProgramSpec& spec)
   list_->setObjectName("List1");
   // The list fills the window; it ends at the client area's right edge.
   list_->setGeometry(PxRect({0, 0, width, 3765}));
-  // The program's type size: the seventeen or eighteen lines of a view fit
-  // without scrolling.
+  // The program's type size, in rows as high as its lines.
+  list_->setItemDelegate(new TightRows(list_));
   FitFont(list_, QString(), 8, false, list_->width(), list_->height());
+  typeSize_ = list_->font().pixelSize();
 }
 
 void Form2::ShowLines(const std::vector<std::string>& lines) {
@@ -38,6 +56,15 @@ void Form2::ShowLines(const std::vector<std::string>& lines) {
   raise();
   list_->clear();
   for (const std::string& l : lines) list_->addItem(Q(l));
+  // Every line shows without scrolling: the type is made smaller where the
+  // view has more lines than the list holds at the program's size.
+  QFont f = list_->font();
+  const int room = list_->height() - 2 * list_->frameWidth();
+  for (int px = typeSize_; px >= 7; --px) {
+    f.setPixelSize(px);
+    if (static_cast<int>(lines.size()) * QFontMetrics(f).lineSpacing() <= room) break;
+  }
+  list_->setFont(f);
 }
 
 void Form2::closeEvent(QCloseEvent* e) {
@@ -55,6 +82,7 @@ PickerDialog::PickerDialog(Form1& form1, Form2& form2)
   setFixedSize(Px(spec_.clientWidth), Px(spec_.clientHeight));
   if (spec_.position)
     setGeometry(Px(spec_.position->x), Px(spec_.position->y), Px(spec_.clientWidth), Px(spec_.clientHeight));
+  if (!spec_.picture.items.empty()) new SketchView(spec_.picture, this);
 
   auto* ok = new QPushButton("OK", this);
   ok->setObjectName("OKButton");

@@ -24,6 +24,7 @@ class Form2 : public QWidget {
 
  private:
   QListWidget* list_;
+  int typeSize_ = 0;  // pixels: the program's type
 };
 
 class PickerDialog : public QWidget {

@@ -197,13 +197,14 @@ TEST(TwoChannelShapeWindow, DrawnToScaleWithYGrowingDown) {
   const Drawing d = spec.draw(Inputs("UNP80", "0"));
   const View view{d.extent, spec.shape.clientWidth / 15.0, spec.shape.clientHeight / 15.0, spec.shape.xGrowsLeft,
                   spec.shape.yGrowsDown};
-  EXPECT_DOUBLE_EQ(view.Unit(), 361.0 / 20);
+  EXPECT_DOUBLE_EQ(view.Unit(), 360.0 / 20);
   const PixelPoint centre = view.ToPixels(50, 50);
-  EXPECT_DOUBLE_EQ(centre.x, 529.0 / 2);
-  EXPECT_DOUBLE_EQ(centre.y, 361.0 / 2);
-  // 40 to 60 spans the height exactly, 40 at the top.
+  EXPECT_DOUBLE_EQ(centre.x, 528.0 / 2);
+  EXPECT_DOUBLE_EQ(centre.y, 360.0 / 2);
+  // 40 to 60 spans the height from the first row of pixels to the last, 40
+  // at the top.
   EXPECT_NEAR(view.ToPixels(50, 40).y, 0, 1e-9);
-  EXPECT_NEAR(view.ToPixels(50, 60).y, 361, 1e-9);
+  EXPECT_NEAR(view.ToPixels(50, 60).y, 360, 1e-9);
   // A unit square is square.
   const PixelPoint corner = view.ToPixels(51, 51);
   EXPECT_NEAR(corner.x - centre.x, corner.y - centre.y, 1e-9);
@@ -219,9 +220,9 @@ TEST(TwoChannelShapeWindow, DrawnToScaleWithYGrowingDown) {
   for (const PixelPrimitive& p : pixels)
     for (const PixelPoint& q : {p.a, p.b}) {
       EXPECT_GE(q.x, 0);
-      EXPECT_LE(q.x, 529);
+      EXPECT_LE(q.x, 528);
       EXPECT_GE(q.y, 0);
-      EXPECT_LE(q.y, 361);
+      EXPECT_LE(q.y, 360);
     }
 }
 

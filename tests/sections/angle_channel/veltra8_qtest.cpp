@@ -1,6 +1,7 @@
-// Veltra8 driven as a user drives it: the picker and its property view, RUN,
-// the B1 error, the section file and its extension, SHOW SHAPE and the
-// renders.
+// Veltra8 driven as a user drives it: the picker with its background
+// picture and its property view, RUN, the B1 error, the section file and its
+// extension, SHOW SHAPE and the renders.
+#include <QImage>
 #include <QtTest>
 
 #include "angles_on_plate.h"
@@ -29,6 +30,33 @@ class Veltra8Windows : public QObject, TwoAngleWindows {
                     "Sxtop= 61cm^3", "Sxbot= 176cm^3", "Sy= 138cm^3", "rx= 2.96cm", "ry= 5.36cm", "Avx= 36cm^2",
                     "Avy= 20cm^2", "Zx= 87cm^3", "Zy= 261cm^3", "J= 21.9cm^4"});
     QVERIFY(prompter->asked.empty());
+  }
+
+  // The picker's picture lies behind the controls and clear of them, takes
+  // no clicks and shows its lines; an option is still picked by a click.
+  void pickerShowsItsPictureBehindTheOptions() {
+    OpenPicker("SelectButton");
+    QVERIFY(QTest::qWaitForWindowExposed(dialog()));
+    auto* picture = dialog()->findChild<QWidget*>("sketch");
+    QVERIFY(picture);
+    QVERIFY(picture->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QCOMPARE(dialog()->children().indexOf(picture), 0);  // first in the stacking order: behind the rest
+    QVERIFY(dialog()->rect().contains(picture->geometry()));
+    for (QWidget* control : dialog()->findChildren<QWidget*>()) {
+      if (control == picture) continue;
+      QVERIFY2(!control->geometry().intersects(picture->geometry()), qPrintable(control->objectName()));
+    }
+    const QImage image = dialog()->grab().toImage();
+    int ink = 0;
+    for (int y = picture->y(); y < picture->y() + picture->height(); ++y)
+      for (int x = picture->x(); x < picture->x() + picture->width(); ++x)
+        ink += qGray(image.pixel(x, y)) < 64;
+    QVERIFY(ink > 100);
+    SaveRender(dialog(), "veltra8_dialog_picture");
+    QTest::mouseClick(option(4), Qt::LeftButton);
+    QVERIFY(option(4)->isChecked());
+    button(dialog(), "OKButton")->click();
+    QCOMPARE(box(1)->text(), QString("L100*100*10"));
   }
 
   void b1ErrorCopiesE() { B1ErrorCopiesE(); }

@@ -227,22 +227,23 @@ TEST(Veltra8Shape, UnknownDesignationDrawsAnglesOfNoSize) {
 TEST(Veltra8Shape, LeftwardViewPutsTheFirstAngleOnTheRight) {
   ASSERT_TRUE(Spec().shape.xGrowsLeft);
   const Drawing d = Spec().draw(Spec().StartTexts());
-  // The shell's shape window: 392 x 373 pixels; 24 units fill the height.
+  // The shell's shape window: 392 x 373 pixels; 24 units span the height's
+  // rows 0 to 372, about the middle (195.5, 186).
   const View view{d.extent, 392, 373, Spec().shape.xGrowsLeft, Spec().shape.yGrowsDown};
   const std::vector<PixelPrimitive> px = PixelsOf(d, view);
   ASSERT_EQ(px.size(), 5u);
-  const double unit = 373.0 / 24;
+  const double unit = 372.0 / 24, mid = 195.5;
   // LSHAPE1's horizontal leg, x 44 to 50 and y 47 to 47.6.
-  EXPECT_DOUBLE_EQ(px[0].a.x, 196 + 6 * unit);
-  EXPECT_DOUBLE_EQ(px[0].b.x, 196);
-  EXPECT_NEAR(px[0].a.y, 186.5 + 3 * unit, 1e-4);
+  EXPECT_DOUBLE_EQ(px[0].a.x, mid + 6 * unit);
+  EXPECT_DOUBLE_EQ(px[0].b.x, mid);
+  EXPECT_NEAR(px[0].a.y, 186 + 3 * unit, 1e-4);
   // LSHAPE2's horizontal leg, x 50 to 56.
-  EXPECT_DOUBLE_EQ(px[2].a.x, 196);
-  EXPECT_DOUBLE_EQ(px[2].b.x, 196 - 6 * unit);
+  EXPECT_DOUBLE_EQ(px[2].a.x, mid);
+  EXPECT_DOUBLE_EQ(px[2].b.x, mid - 6 * unit);
   for (int i : {0, 1})
-    EXPECT_GE(std::min(px[static_cast<std::size_t>(i)].a.x, px[static_cast<std::size_t>(i)].b.x), 196);
+    EXPECT_GE(std::min(px[static_cast<std::size_t>(i)].a.x, px[static_cast<std::size_t>(i)].b.x), mid);
   for (int i : {2, 3})
-    EXPECT_LE(std::max(px[static_cast<std::size_t>(i)].a.x, px[static_cast<std::size_t>(i)].b.x), 196);
+    EXPECT_LE(std::max(px[static_cast<std::size_t>(i)].a.x, px[static_cast<std::size_t>(i)].b.x), mid);
 }
 
 }  // namespace

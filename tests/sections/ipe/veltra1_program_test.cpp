@@ -52,7 +52,7 @@ TEST(TwoIpeProgram, SectionFileHoldsElevenLines) {
 
 TEST(TwoIpeProgram, NewAsksThenWritesTheDefaults) {
   ProgramSpec s = TwoIpeProgram();
-  EXPECT_EQ(s.newSection.question, "ARE YOU SURE TO START WITH NEW vlt11TION");
+  EXPECT_EQ(s.newSection.question, "ARE YOU SURE TO START WITH NEW SECTION");
   EXPECT_EQ(s.newSection.title, "WARNING!!");
   EXPECT_TRUE(s.newSection.clearSaveBeforeQuestion);
   std::vector<std::pair<int, std::string>> expected = {{1, "IPE140"}, {2, "73"}};

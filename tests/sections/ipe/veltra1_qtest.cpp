@@ -189,7 +189,7 @@ class Veltra1Windows : public QObject, ProgramWindow {
     Pick("Command1", 8);
     box(3)->setText("300");
     button(&form1(), "RUN")->click();
-    NewAnsweredNo("ARE YOU SURE TO START WITH NEW vlt11TION");
+    NewAnsweredNo("ARE YOU SURE TO START WITH NEW SECTION");
     QCOMPARE(box(1)->text(), QString("IPE300"));
     QVERIFY(results()->isVisible());
     NewAnsweredYes();

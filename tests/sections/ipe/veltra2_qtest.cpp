@@ -126,7 +126,7 @@ class Veltra2Windows : public QObject, ProgramWindow {
     FileDialog("MENSAVEAS", "N");
     QVERIFY(saveFlag());
     button(&form1(), "RUN")->click();
-    NewAnsweredNo("ARE YOU SURE TO START WITH NEW vlt11TION");
+    NewAnsweredNo("ARE YOU SURE TO START WITH NEW SECTION");
     QVERIFY(!saveFlag());
     QCOMPARE(box(4)->text(), QString("300"));
     QVERIFY(results()->isVisible());

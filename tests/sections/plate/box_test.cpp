@@ -237,7 +237,7 @@ TEST(BoxShape, ViewExtent) {
 
 TEST(BoxProgramData, NewAndFile) {
   const ProgramSpec& s = Spec();
-  EXPECT_EQ(s.newSection.question, "ARE YOU SURE TO START WITH NEW vlt11TION");
+  EXPECT_EQ(s.newSection.question, "ARE YOU SURE TO START WITH NEW SECTION");
   EXPECT_TRUE(s.newSection.clearSaveBeforeQuestion);
   std::vector<std::pair<int, std::string>> values = {{1, "SECTION1"}, {2, "150"}, {3, "10"}, {4, "200"}, {5, "8"},
                                                      {6, "150"},      {7, "10"},  {8, ""},    {9, ""},     {10, ""},

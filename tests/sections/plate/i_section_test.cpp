@@ -242,7 +242,7 @@ TEST(ISectionShape, EqualDimensionDoesNotGrowTheView) {
 TEST(ISectionProgramData, NewAndFile) {
   const ProgramSpec& s = Spec();
   EXPECT_EQ(s.caption, "Veltra10:  I SECTION ");
-  EXPECT_EQ(s.newSection.question, "ARE YOU SURE TO START WITH NEW vlt11TION");
+  EXPECT_EQ(s.newSection.question, "ARE YOU SURE TO START WITH NEW SECTION");
   EXPECT_EQ(s.newSection.values.size(), 14u);
   EXPECT_EQ(s.file.type, "VLT10");
   EXPECT_EQ(s.file.lines.size(), 14u);

@@ -2,6 +2,7 @@
 // rules give, never smaller than the drawing, and every piece in its place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "one_profile.h"
 #include "twin_base_plate.h"
 #include "twin_inner_plate.h"
+#include "view.h"
 
 namespace veltra {
 namespace {
@@ -167,6 +169,26 @@ TEST(Veltra6Shape, ViewExtent) {
                                {"Height", {{1, "CIPE300-650"}, {4, "20"}, {6, "20"}}, 36.5},
                                {"NeverClipped", {{7, "100"}, {8, "300"}}, 32.235},
                            });
+}
+
+// IPE200 without plates: the view's half-size is half the profile's height
+// (10 stays 10), so the flanges' outer edges lie on the view's top and
+// bottom boundaries. On the shape window (392 x 373 pixels) they land on its
+// first and last rows, and nothing lies outside the picture.
+TEST(Veltra6Shape, FlangesOnTheViewsBoundaryLandOnThePicturesEdgeRows) {
+  const Drawing d = Veltra6().draw(Texts(Veltra6(), {{1, "IPE200"}}));
+  EXPECT_EQ(d.extent, 10);
+  const View view{d.extent, 392, 373, Veltra6().shape.xGrowsLeft, Veltra6().shape.yGrowsDown};
+  double top = 1e9, bottom = -1e9;
+  for (const PixelPrimitive& p : PixelsOf(d, view))
+    for (const PixelPoint& q : {p.a, p.b}) {
+      EXPECT_GE(q.x, 0);
+      EXPECT_LE(q.x, 391);
+      top = std::min(top, q.y);
+      bottom = std::max(bottom, q.y);
+    }
+  EXPECT_NEAR(top, 0, 1e-9);
+  EXPECT_NEAR(bottom, 372, 1e-9);
 }
 
 }  // namespace

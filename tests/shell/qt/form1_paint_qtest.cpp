@@ -6,9 +6,12 @@
 
 #include "box.h"
 #include "h_section.h"
+#include "one_profile.h"
 #include "program_window.h"
 #include "render.h"
 #include "three_ipe.h"
+#include "twin_base_plate.h"
+#include "twin_inner_plate.h"
 #include "two_ipe.h"
 
 using namespace veltra;
@@ -46,6 +49,9 @@ class Form1Painting : public QObject, window_test::ProgramWindow {
     const Case cases[] = {
         {"Veltra2", ThreeIpeProgram, QColor(255, 0, 255), QColor(255, 255, 255)},  // magenta on white
         {"Veltra3", HSectionProgram, QColor(204, 0, 255), QColor(255, 255, 255)},  // violet on white
+        {"Veltra4", TwinInnerPlateProgram, QColor(204, 0, 255), QColor(255, 255, 255)},  // the same violet
+        {"Veltra5", TwinBasePlateProgram, QColor(204, 0, 255), QColor(255, 255, 255)},
+        {"Veltra6", OneProfileProgram, QColor(255, 0, 255), QColor(255, 255, 255)},
         {"Veltra11", BoxProgram, QColor(0, 0, 0), QColor(255, 255, 225)},          // black on the window
     };
     for (const Case& c : cases) {

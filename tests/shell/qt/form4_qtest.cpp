@@ -4,15 +4,19 @@
 #include <QImage>
 #include <QPushButton>
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "box.h"
 #include "form1.h"
 #include "form4.h"
 #include "layout.h"
+#include "one_profile.h"
 #include "program_window.h"
 #include "render.h"
 #include "scripted_prompter.h"
+#include "view.h"
 
 using namespace veltra;
 using namespace veltra::window_test;
@@ -25,6 +29,13 @@ Drawing SquareAndMarker(const Boxes&) {
   Drawing d;
   d.recshape(10, 10, 50, 50);
   d.recshape5(2, 2, 55, 55);
+  return d;
+}
+
+// A square as large as the view: its sides lie on the view's boundaries.
+Drawing ViewSizedSquare(const Boxes&) {
+  Drawing d;
+  d.recshape(20, 20, 50, 50);
   return d;
 }
 
@@ -63,6 +74,22 @@ std::optional<QRect> Extent(const QImage& image, QRgb colour, const QRect& skip)
       r = r ? r->united(QRect(x, y, 1, 1)) : QRect(x, y, 1, 1);
     }
   return r;
+}
+
+// How many pixels of one colour the image holds along the line of pixels
+// through `at` (a row when `horizontal`, else a column) between `from` and
+// `to`. A coordinate halfway between two pixels counts the fuller of them.
+int Along(const QImage& image, QRgb colour, bool horizontal, double at, double from, double to) {
+  int best = 0;
+  for (int line : {static_cast<int>(std::floor(at)), static_cast<int>(std::ceil(at))}) {
+    int n = 0;
+    for (int k = static_cast<int>(std::min(from, to)); k <= static_cast<int>(std::max(from, to)); ++k) {
+      const int x = horizontal ? k : line, y = horizontal ? line : k;
+      if (image.valid(x, y) && (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) ++n;
+    }
+    best = std::max(best, n);
+  }
+  return best;
 }
 
 }  // namespace
@@ -123,6 +150,57 @@ class Form4Windows : public QObject, ProgramWindow {
       QCOMPARE(marker->center().x() > square->center().x(), v.markerRight);
       QCOMPARE(marker->center().y() < square->center().y(), v.markerUp);
       QVERIFY2(qAbs(marker->width() - marker->height()) <= 1, v.name);
+      Stop();
+    }
+  }
+
+  // An edge on the view's boundary is drawn inside the picture. Veltra6's
+  // IPE200 without plates keeps the view's half-size at half the profile's
+  // height: each flange's outer edge runs along the picture's first or last
+  // row. A square as large as the view shows each of its four sides along
+  // the view's boundary, on the wide windows and on a tall one, where the
+  // view spans the width.
+  void edgesOnTheViewsBoundaryAreDrawn() {
+    QVERIFY(Start(OneProfileProgram()));
+    box(1)->setText("IPE200");
+    button(&form1(), "show")->click();
+    QVERIFY(QTest::qWaitForWindowExposed(&app->form4()));
+    QCOMPARE(app->form4().drawing().extent, 10.0);
+    SaveRender(&app->form4(), "form4_veltra6_ipe200");
+    QImage image = app->form4().grab().toImage();
+    // The flanges are 10 cm wide: over 180 pixels.
+    QVERIFY(Along(image, qRgb(0, 0, 255), true, 0, 0, image.width() - 1) > 180);
+    QVERIFY(Along(image, qRgb(0, 0, 255), true, image.height() - 1, 0, image.width() - 1) > 180);
+    Stop();
+
+    struct Case {
+      const char* name;
+      ShapeWindowSpec shape;
+      QSize client;  // the window as the user sized it; empty: as built
+    };
+    const Case cases[] = {
+        {"default", ShapeWindowSpec{}, {}},
+        {"channel", ChannelVariant(), {}},
+        {"leftward", LeftwardVariant(), {}},
+        {"tall", ShapeWindowSpec{}, {300, 392}},
+    };
+    for (const Case& c : cases) {
+      ProgramSpec spec = WithShape(c.shape);
+      spec.draw = &ViewSizedSquare;
+      QVERIFY(Start(spec));
+      Form4& form4 = app->form4();
+      if (!c.client.isEmpty()) form4.resize(c.client);
+      button(&form1(), "show")->click();
+      QVERIFY(QTest::qWaitForWindowExposed(&form4));
+      SaveRender(&form4, QString("form4_%1_view_sized_square").arg(c.name));
+      image = form4.grab().toImage();
+      const View view{10, static_cast<double>(image.width()), static_cast<double>(image.height()),
+                      c.shape.xGrowsLeft, c.shape.yGrowsDown};
+      const PixelPoint a = view.ToPixels(40, 40), b = view.ToPixels(60, 60);
+      // Each side holds most of its length; END may cover a little of one.
+      const double side = std::fabs(b.y - a.y);
+      for (double y : {a.y, b.y}) QVERIFY2(Along(image, qRgb(0, 0, 255), true, y, a.x, b.x) > side * 0.8, c.name);
+      for (double x : {a.x, b.x}) QVERIFY2(Along(image, qRgb(0, 0, 255), false, x, a.y, b.y) > side * 0.8, c.name);
       Stop();
     }
   }

@@ -107,7 +107,7 @@ class Veltra11Windows : public QObject, ProgramWindow {
     button(&app->form1(), "RUN")->click();
     prompter->answers = {Answer::No};
     Shortcut(QKeySequence("Ctrl+N"));
-    QCOMPARE(prompter->asked.back().text, QString("ARE YOU SURE TO START WITH NEW vlt11TION"));
+    QCOMPARE(prompter->asked.back().text, QString("ARE YOU SURE TO START WITH NEW SECTION"));
     QCOMPARE(prompter->asked.back().title, QString("WARNING!!"));
     QVERIFY(!app->form1().saveFlag());
     QCOMPARE(box(2)->text(), QString("999"));
