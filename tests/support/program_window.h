@@ -247,11 +247,11 @@ class ProgramWindow {
     auto expectOwned = [](QWidget* w, QWidget* owner) {
       QVERIFY(w->isVisible());
       const QByteArray name = w->objectName().toUtf8();
-      QVERIFY2(w->windowType() == Qt::Dialog, name);
-      QVERIFY2(w->windowHandle() && w->windowHandle()->transientParent() == owner->windowHandle(), name);
+      QVERIFY2(w->windowType() == Qt::Dialog, name.constData());
+      QVERIFY2(w->windowHandle() && w->windowHandle()->transientParent() == owner->windowHandle(), name.constData());
       const Qt::WindowFlags flags = w->windowFlags();
-      QVERIFY2(flags & Qt::WindowCloseButtonHint, name);
-      QVERIFY2(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)), name);
+      QVERIFY2(flags & Qt::WindowCloseButtonHint, name.constData());
+      QVERIFY2(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)), name.constData());
     };
     for (const char* menu : {"MENSAVEAS", "MENOPEN"}) {
       action(menu)->trigger();
@@ -311,13 +311,13 @@ class ProgramWindow {
       button(&form1(), "show")->click();
       QVERIFY(app->form4().isVisible());
       o.open();
-      QVERIFY2(!form1().isEnabled(), name);
+      QVERIFY2(!form1().isEnabled(), name.constData());
       button(&app->form4(), "Command1")->click();
-      QVERIFY2(!app->form4().isVisible(), name);
-      QVERIFY2(!form1().isEnabled(), name);
-      QVERIFY2(o.window->isVisible(), name);
+      QVERIFY2(!app->form4().isVisible(), name.constData());
+      QVERIFY2(!form1().isEnabled(), name.constData());
+      QVERIFY2(o.window->isVisible(), name.constData());
       button(o.window, o.cancel)->click();
-      QVERIFY2(form1().isEnabled(), name);
+      QVERIFY2(form1().isEnabled(), name.constData());
     }
   }
 
@@ -351,15 +351,15 @@ class ProgramWindow {
       const QByteArray name = w.name.toUtf8();
       ActivateForm1();
       had->setFocus();
-      QVERIFY2(had->hasFocus(), name);
+      QVERIFY2(had->hasFocus(), name.constData());
       w.open();
-      QVERIFY2(!form1().isEnabled(), name);
+      QVERIFY2(!form1().isEnabled(), name.constData());
       w.leave();
-      QVERIFY2(form1().isEnabled(), name);
+      QVERIFY2(form1().isEnabled(), name.constData());
       QCOMPARE(form1().focusWidget(), static_cast<QWidget*>(had));
       // The window system makes Form1 the active window again.
       ActivateForm1();
-      QVERIFY2(had->hasFocus(), name);
+      QVERIFY2(had->hasFocus(), name.constData());
     }
   }
 

@@ -204,20 +204,20 @@ class OwnedWindows : public QObject, ProgramWindow {
           window = Open(c.opener);
         }
         window->activateWindow();
-        QTRY_VERIFY2(QApplication::activeWindow() == window, name);
+        QTRY_VERIFY2(QApplication::activeWindow() == window, name.constData());
         QPushButton* b = button(window, c.button);
-        QVERIFY2(b, name);
+        QVERIFY2(b, name.constData());
         b->setFocus();
         QSignalSpy clicked(b, &QPushButton::clicked);
         QTest::keyClick(b, key, mods);
-        QVERIFY2(clicked.count() == 1, name);
+        QVERIFY2(clicked.count() == 1, name.constData());
         // Back to Form1 alone (NEW and EXIT were answered No).
         if (dialog()->isVisible()) button(dialog(), "CancelButton")->click();
         if (app->form3().isVisible()) button(&app->form3(), "cancel")->click();
         if (app->about()) app->about()->close();
         app->form4().hide();
         form2()->hide();
-        QVERIFY2(form1().isEnabled(), name);
+        QVERIFY2(form1().isEnabled(), name.constData());
         ActivateForm1();
       }
     }
