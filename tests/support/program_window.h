@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QAction>
+#include <QApplication>
 #include <QByteArray>
 #include <QCheckBox>
 #include <QFile>
@@ -12,13 +13,17 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "about.h"
 #include "application.h"
 #include "form1.h"
 #include "form3.h"
@@ -187,9 +192,10 @@ class ProgramWindow {
   void Type(const std::vector<std::pair<int, const char*>>& texts) {
     for (auto [n, t] : texts) box(n)->setText(t);
   }
+  // Form1 the active window (a window it owns being active is not enough).
   void ActivateForm1() {
     form1().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form1()));
+    QTRY_VERIFY(QApplication::activeWindow() == &form1());
   }
   // OK in the file dialog that the menu entry opens, with the name typed.
   void FileDialog(const char* menu, const char* name) {
@@ -221,6 +227,154 @@ class ProgramWindow {
   QByteArray ReadFile(const QString& name) {
     QFile f(dir->filePath(name));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+
+  // ---- What every program's windows do alike ----
+
+  // The select buttons on Form1, by name; none in the plate programs.
+  std::vector<QPushButton*> SelectButtons() {
+    std::vector<QPushButton*> buttons;
+    if (form1().spec().picker)
+      for (const PickerButtonSpec& b : form1().spec().picker->buttons) buttons.push_back(button(&form1(), b.name.c_str()));
+    return buttons;
+  }
+
+  // The windows that open over another are dialog windows that the window
+  // system keeps above their owner, with a close box and neither a minimise
+  // nor a maximise button: the file dialog and the picker over Form1, the
+  // property view over the picker. Each is checked while it is up.
+  void ExpectDialogsAboveTheirOwners() {
+    auto expectOwned = [](QWidget* w, QWidget* owner) {
+      QVERIFY(w->isVisible());
+      const QByteArray name = w->objectName().toUtf8();
+      QVERIFY2(w->windowType() == Qt::Dialog, name.constData());
+      QVERIFY2(w->windowHandle() && w->windowHandle()->transientParent() == owner->windowHandle(), name.constData());
+      const Qt::WindowFlags flags = w->windowFlags();
+      QVERIFY2(flags & Qt::WindowCloseButtonHint, name.constData());
+      QVERIFY2(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)), name.constData());
+    };
+    for (const char* menu : {"MENSAVEAS", "MENOPEN"}) {
+      action(menu)->trigger();
+      expectOwned(&app->form3(), &form1());
+      button(&app->form3(), "cancel")->click();
+    }
+    for (QPushButton* opener : SelectButtons()) {
+      opener->click();
+      expectOwned(dialog(), &form1());
+      button(dialog(), "Command1")->click();
+      expectOwned(form2(), dialog());
+      button(dialog(), "CancelButton")->click();
+      form2()->close();
+    }
+  }
+
+  // Every menu key works with the focus in a box, also where the box could
+  // take the key as an editing key of its own: from the first box that can
+  // be typed into and from each locked box.
+  void ExpectMenuKeysWorkInTheBoxes() {
+    std::vector<int> boxes;
+    for (const TextBoxSpec& b : form1().spec().boxes)
+      if (b.locked || boxes.empty()) boxes.push_back(b.number);
+    for (QAction* a : form1().findChildren<QAction*>()) {
+      if (a->shortcut().isEmpty() || !a->isEnabled()) continue;
+      for (int n : boxes) {
+        ActivateForm1();
+        box(n)->setFocus();
+        QSignalSpy triggered(a, &QAction::triggered);
+        QTest::keySequence(box(n), a->shortcut());
+        QVERIFY2(triggered.count() == 1,
+                 qPrintable(QString("%1 in Text%2").arg(a->shortcut().toString()).arg(n)));
+        // Leave what the command opened (NEW and EXIT are answered No).
+        if (app->form3().isVisible()) button(&app->form3(), "cancel")->click();
+        if (app->about()) app->about()->close();
+        QVERIFY(form1().isEnabled());
+      }
+    }
+  }
+
+  // END on the shape window leaves Form1 disabled while the file dialog or
+  // the picker is up; the dialog's own buttons enable it.
+  void ExpectEndLeavesADialogInCharge() {
+    struct Opener {
+      QString name;
+      std::function<void()> open;
+      QWidget* window;
+      const char* cancel;
+    };
+    std::vector<Opener> openers = {
+        {"OPEN", [this] { action("MENOPEN")->trigger(); }, &app->form3(), "cancel"},
+        {"SAVE AS", [this] { action("MENSAVEAS")->trigger(); }, &app->form3(), "cancel"},
+    };
+    for (QPushButton* b : SelectButtons()) openers.push_back({b->objectName(), [b] { b->click(); }, dialog(), "CancelButton"});
+    for (const Opener& o : openers) {
+      const QByteArray name = o.name.toUtf8();
+      button(&form1(), "show")->click();
+      QVERIFY(app->form4().isVisible());
+      o.open();
+      QVERIFY2(!form1().isEnabled(), name.constData());
+      button(&app->form4(), "Command1")->click();
+      QVERIFY2(!app->form4().isVisible(), name.constData());
+      QVERIFY2(!form1().isEnabled(), name.constData());
+      QVERIFY2(o.window->isVisible(), name.constData());
+      button(o.window, o.cancel)->click();
+      QVERIFY2(form1().isEnabled(), name.constData());
+    }
+  }
+
+  // After the file dialog or the picker, the focus is back in the control
+  // of Form1 that had it when the dialog opened, however the dialog was left.
+  void ExpectFocusBackAfterADialog() {
+    struct Way {
+      QString name;
+      std::function<void()> open;
+      std::function<void()> leave;
+    };
+    Form3& form3 = app->form3();
+    std::vector<Way> ways = {
+        {"SAVE AS, OK", [this] { action("MENSAVEAS")->trigger(); },
+         [this, &form3] {
+           fileName()->setText("FOCUS");
+           button(&form3, "OK")->click();
+         }},
+        {"OPEN, CANCEL", [this] { action("MENOPEN")->trigger(); }, [this, &form3] { button(&form3, "cancel")->click(); }},
+        {"SAVE AS, close box", [this] { action("MENSAVEAS")->trigger(); }, [&form3] { form3.close(); }},
+    };
+    for (QPushButton* b : SelectButtons()) {
+      for (const char* closer : {"OKButton", "CancelButton"})
+        ways.push_back({b->objectName() + ", " + closer, [b] { b->click(); }, [this, closer] { button(dialog(), closer)->click(); }});
+      ways.push_back({b->objectName() + ", close box", [b] { b->click(); }, [this] { dialog()->close(); }});
+    }
+    // A box that is not the first one: the window's first control is where
+    // the focus would go if it were not given back.
+    QLineEdit* had = box(form1().spec().boxes.back().number);
+    for (const Way& w : ways) {
+      const QByteArray name = w.name.toUtf8();
+      ActivateForm1();
+      had->setFocus();
+      QVERIFY2(had->hasFocus(), name.constData());
+      w.open();
+      QVERIFY2(!form1().isEnabled(), name.constData());
+      w.leave();
+      QVERIFY2(form1().isEnabled(), name.constData());
+      QCOMPARE(form1().focusWidget(), static_cast<QWidget*>(had));
+      // The window system makes Form1 the active window again.
+      ActivateForm1();
+      QVERIFY2(had->hasFocus(), name.constData());
+    }
+  }
+
+  // Tab goes from each designation box to the select button that fills it,
+  // and Shift+Tab back.
+  void ExpectSelectButtonsFollowTheirBoxes() {
+    ActivateForm1();
+    for (const PickerButtonSpec& b : form1().spec().picker->buttons) {
+      QPushButton* select = button(&form1(), b.name.c_str());
+      box(b.target)->setFocus();
+      QTest::keyClick(box(b.target), Qt::Key_Tab);
+      QVERIFY2(select->hasFocus(), b.name.c_str());
+      QTest::keyClick(select, Qt::Key_Backtab, Qt::ShiftModifier);
+      QVERIFY2(box(b.target)->hasFocus(), b.name.c_str());
+    }
   }
 };
 

@@ -1,7 +1,9 @@
 #include "application.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPointer>
+#include <QPushButton>
 
 #include "about.h"
 #include "form1.h"
@@ -13,7 +15,27 @@
 
 namespace veltra {
 
+namespace {
+
+// Enter, on the main keyboard or the keypad, presses the button that has the
+// focus, as Space does, in every window of the program.
+class EnterPressesButtons : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(e)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (!button || !button->hasFocus() || !button->isEnabled()) return false;
+    button->click();
+    return true;
+  }
+};
+
+}  // namespace
+
 struct Application::Impl {
+  EnterPressesButtons enterKeys;
   ProgramSpec spec;
   DialogPrompter dialogs;
   Prompter* prompter;
@@ -40,6 +62,7 @@ Application::Application(const ProgramSpec& spec, Prompter* prompter) : impl_(ne
   Impl& d = *impl_;
   d.spec = spec;
   d.prompter = prompter ? prompter : &d.dialogs;
+  QApplication::instance()->installEventFilter(&d.enterKeys);
   // Form1's Load: SAVE cleared, the start texts (the section name first),
   // then the other windows loaded hidden.
   d.form1 = std::make_unique<Form1>(d.spec, *d.prompter);
@@ -50,9 +73,9 @@ Application::Application(const ProgramSpec& spec, Prompter* prompter) : impl_(ne
   d.form4 = std::make_unique<Form4>(*d.form1);
   if (d.spec.picker) d.picker = std::make_unique<PickerDialog>(*d.form1, *d.form2);
   // Every window shown over Form1 stays above it, even while Form1 is
-  // disabled and clicked. The shape window is left free: Form1 stays in use
-  // beside it.
-  KeepAbove(d.form2.get(), d.form1.get());
+  // disabled and clicked; the property view stays above the picker that
+  // shows it. The shape window is left free: Form1 stays in use beside it.
+  KeepAbove(d.form2.get(), d.picker.get());
   KeepAbove(d.form3.get(), d.form1.get());
   KeepAbove(d.picker.get(), d.form1.get());
   d.form1->Attach(d.form3.get(), d.form4.get(), [&d] { d.ShowAbout(); }, d.picker.get());

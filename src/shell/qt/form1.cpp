@@ -84,9 +84,9 @@ Form1::Form1(const ProgramSpec& spec, Prompter& prompter) : spec_(spec), prompte
   save_->setGeometry(PxRect(spec_.saveFlag));
   save_->hide();
 
-  // The focus ring: Enter and Down go to the next box, Up to the previous.
-  for (int n : spec_.focusRing)
-    if (QLineEdit* e = box(n)) e->installEventFilter(this);
+  // Every box: the menu keys reach the menus from it, and in the focus ring
+  // Enter and Down go to the next box, Up to the previous.
+  for (const auto& [n, e] : boxes_) e->installEventFilter(this);
   // Tab order follows the boxes' order on the form.
   QWidget* previous = nullptr;
   for (const TextBoxSpec& b : spec_.boxes) {
@@ -110,9 +110,10 @@ void Form1::BuildMenus() {
       // A disabled entry only shows its key: it must not take the key away
       // from the boxes (Ctrl+C in a text box still copies).
       if (!it.shortcut.empty()) {
-        if (it.enabled)
+        if (it.enabled) {
           a->setShortcut(QKeySequence(Q(it.shortcut)));
-        else
+          menuKeys_.push_back(a);
+        } else
           a->setText(Q(it.caption) + "\t" + QKeySequence(Q(it.shortcut)).toString(QKeySequence::NativeText));
       }
       a->setEnabled(it.enabled);
@@ -136,6 +137,8 @@ void Form1::Attach(Form3* form3, Form4* form4, std::function<void()> showAbout, 
       button->show();
       PickerButtonSpec spec = b;
       connect(button, &QPushButton::clicked, this, [this, spec] { picker_->Open(spec); });
+      // Tab goes from the designation box to the button that fills it.
+      if (QLineEdit* target = box(b.target)) setTabOrder(target, button);
     }
   }
 }
@@ -202,12 +205,33 @@ void Form1::ED() {
 
 void Form1::saveas() {
   form3_->ShowAs(Form3::kSaveAs);
-  setEnabled(false);
+  HoldFor(form3_);
 }
 
 void Form1::OpenFile() {
   form3_->ShowAs(Form3::kOpen);
+  HoldFor(form3_);
+}
+
+void Form1::HoldFor(QWidget* dialog) {
+  holder_ = dialog;
+  if (!isEnabled()) return;
+  // Disabling the window takes the focus from its control: keep which one.
+  refocus_ = focusWidget();
   setEnabled(false);
+}
+
+void Form1::Release() {
+  holder_ = nullptr;
+  if (isEnabled()) return;
+  setEnabled(true);
+  if (refocus_ && refocus_->window() == this) refocus_->setFocus(Qt::OtherFocusReason);
+  refocus_ = nullptr;
+}
+
+void Form1::EnableUnlessHeld() {
+  if (holder_ && holder_->isVisible()) return;
+  Release();
 }
 
 void Form1::SaveCommand() {
@@ -252,6 +276,8 @@ bool Form1::BringDialogForward() {
   bool shown = false;
   for (QWidget* w : {static_cast<QWidget*>(form3_), static_cast<QWidget*>(picker_)}) {
     if (!w || !w->isVisible()) continue;
+    // A window manager may have minimised it: back to its normal state.
+    if (w->isMinimized()) w->showNormal();
     w->raise();
     w->activateWindow();
     shown = true;
@@ -259,7 +285,20 @@ bool Form1::BringDialogForward() {
   return shown;
 }
 
+bool Form1::IsMenuKey(const QKeyEvent* key) const {
+  const QKeySequence pressed(key->keyCombination());
+  for (QAction* a : menuKeys_)
+    if (a->isEnabled() && a->shortcut() == pressed) return true;
+  return false;
+}
+
 bool Form1::eventFilter(QObject* watched, QEvent* e) {
+  // A box would keep a menu key where its key scheme makes it an editing
+  // key (Ctrl+E is end of line on some desktops): it is left to the menu.
+  if (e->type() == QEvent::ShortcutOverride && IsMenuKey(static_cast<QKeyEvent*>(e))) {
+    e->ignore();
+    return true;
+  }
   if (e->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(e);
     int k = key->key();

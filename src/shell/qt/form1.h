@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <map>
 #include <vector>
@@ -13,6 +14,7 @@ class QCheckBox;
 class QLineEdit;
 class QListWidget;
 class QAction;
+class QKeyEvent;
 
 namespace veltra {
 
@@ -53,6 +55,15 @@ class Form1 : public QMainWindow {
   void ShowShape();
   void Play(const Effects& effects);
 
+  // The file dialog and the picker hold Form1 disabled while they are up.
+  // HoldFor disables it and keeps the control that had the focus; Release
+  // enables it and gives that control the focus back.
+  void HoldFor(QWidget* dialog);
+  void Release();
+  // What the shape window's END and load do: enable Form1, unless a window
+  // that holds it is up.
+  void EnableUnlessHeld();
+
  protected:
   void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
@@ -61,6 +72,7 @@ class Form1 : public QMainWindow {
   void Do(Command c);
   void BuildMenus();
   bool BringDialogForward();  // raises the file dialog and the picker where up; false when neither is
+  bool IsMenuKey(const QKeyEvent* key) const;
 
   ProgramSpec spec_;
   Prompter& prompter_;
@@ -71,6 +83,9 @@ class Form1 : public QMainWindow {
   Form4* form4_ = nullptr;
   PickerDialog* picker_ = nullptr;
   std::function<void()> showAbout_;
+  std::vector<QAction*> menuKeys_;  // the enabled menu entries with a key
+  QPointer<QWidget> holder_;        // the dialog that holds Form1 disabled
+  QPointer<QWidget> refocus_;       // the control that had the focus before
   bool quitting_ = false;
 };
 

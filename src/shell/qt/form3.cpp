@@ -43,7 +43,9 @@ std::string TextForFile(const QString& text) {
 }
 }  // namespace
 
-Form3::Form3(Form1& form1) : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint), form1_(form1) {
+// A dialog window (the window system keeps it above the window that owns it)
+// with a close box and no minimise or maximise button.
+Form3::Form3(Form1& form1) : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint), form1_(form1) {
   setObjectName("Form3");
   setFixedSize(Px(5175), Px(4920));
   const ProgramSpec& spec = form1.spec();
@@ -163,7 +165,7 @@ void Form3::ShowAs(const QString& caption) {
 }
 
 void Form3::Cancel() {
-  form1_.setEnabled(true);
+  form1_.Release();
   hide();
 }
 
@@ -214,7 +216,7 @@ void Form3::Save() {
   if (!WriteBoxes(p)) return;
   current_ = p;
   RefreshFiles();
-  form1_.setEnabled(true);
+  form1_.Release();
   hide();
   form1_.setSaveFlag(true);
 }
@@ -240,13 +242,13 @@ void Form3::Open() {
   }
   current_ = p;
   RefreshFiles();
-  form1_.setEnabled(true);
+  form1_.Release();
   hide();
   for (std::size_t i = 0; i < spec.file.lines.size() && i < read.lines.size(); ++i)
     form1_.SetText(spec.file.lines[i], read.lines[i]);
   form1_.RN();
   hide();
-  form1_.setEnabled(true);
+  form1_.Release();
   form1_.setSaveFlag(true);
 }
 

@@ -25,9 +25,9 @@ Form4::Form4(Form1& form1) : QWidget(nullptr, Qt::Window), form1_(form1), spec_(
   Place(end, spec_.end, "END");
   connect(end, &QPushButton::clicked, this, [this] {
     hide();
-    if (spec_.endEnablesForm1) form1_.setEnabled(true);
+    if (spec_.endEnablesForm1) form1_.EnableUnlessHeld();
   });
-  if (spec_.loadEnablesForm1) form1_.setEnabled(true);
+  if (spec_.loadEnablesForm1) form1_.EnableUnlessHeld();
 }
 
 void Form4::ShowDrawing(const Drawing& drawing) {

@@ -31,9 +31,10 @@ class TightRows : public QStyledItemDelegate {
 
 }  // namespace
 
+// A dialog window, owned by the picker: a close box, no minimise or maximise
+// button.
 Form2::Form2(const ProgramSpec& spec)
-    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
-                           Qt::CustomizeWindowHint) {
+    : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
   setObjectName("Form2");
   setWindowTitle("SINGLE SECTION PROPERTY");
   const int width = 4680, height = 3810;  // the client area
@@ -136,7 +137,7 @@ void PickerDialog::Open(const PickerButtonSpec& button) {
   show();
   raise();
   activateWindow();
-  form1_.setEnabled(false);
+  form1_.HoldFor(this);
   if (!button.dialogCaption.empty()) setWindowTitle(Q(button.dialogCaption));
 }
 
@@ -164,14 +165,14 @@ int PickerDialog::Target() const {
 }
 
 void PickerDialog::Ok() {
-  form1_.setEnabled(true);
+  form1_.Release();
   picked_ = selected();
   hide();
   form1_.SetText(Target(), picked_);
 }
 
 void PickerDialog::Cancel() {
-  form1_.setEnabled(true);
+  form1_.Release();
   hide();
 }
 

@@ -260,6 +260,13 @@ class Veltra12Windows : public QObject, ProgramWindow {
     QCOMPARE(app->form4().drawing().extent, 14.0);
     SaveRender(&app->form4(), "veltra12_form4_start");
   }
+
+  // What the windows of every program do alike.
+  void dialogsStayAboveTheirOwners() { ExpectDialogsAboveTheirOwners(); }
+  void menuKeysWorkInTheBoxes() { ExpectMenuKeysWorkInTheBoxes(); }
+  void endLeavesADialogInCharge() { ExpectEndLeavesADialogInCharge(); }
+  void focusComesBackAfterADialog() { ExpectFocusBackAfterADialog(); }
+  void selectButtonFollowsItsBoxInTabOrder() { ExpectSelectButtonsFollowTheirBoxes(); }
 };
 
 QTEST_MAIN(Veltra12Windows)

@@ -255,6 +255,13 @@ class Veltra7Windows : public QObject, ProgramWindow {
     QCOMPARE(form4.drawing().items.size(), size_t(10));
     SaveRender(&form4, "veltra7_form4_defaults");
   }
+
+  // What the windows of every program do alike.
+  void dialogsStayAboveTheirOwners() { ExpectDialogsAboveTheirOwners(); }
+  void menuKeysWorkInTheBoxes() { ExpectMenuKeysWorkInTheBoxes(); }
+  void endLeavesADialogInCharge() { ExpectEndLeavesADialogInCharge(); }
+  void focusComesBackAfterADialog() { ExpectFocusBackAfterADialog(); }
+  void selectButtonFollowsItsBoxInTabOrder() { ExpectSelectButtonsFollowTheirBoxes(); }
 };
 
 QTEST_MAIN(Veltra7Windows)

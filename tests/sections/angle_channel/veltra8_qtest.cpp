@@ -74,6 +74,13 @@ class Veltra8Windows : public QObject, TwoAngleWindows {
     QVERIFY(app->spec().shape.xGrowsLeft);
     ShowShape({{2, "20"}, {3, "200"}, {4, "10"}});
   }
+
+  // What the windows of every program do alike.
+  void dialogsStayAboveTheirOwners() { ExpectDialogsAboveTheirOwners(); }
+  void menuKeysWorkInTheBoxes() { ExpectMenuKeysWorkInTheBoxes(); }
+  void endLeavesADialogInCharge() { ExpectEndLeavesADialogInCharge(); }
+  void focusComesBackAfterADialog() { ExpectFocusBackAfterADialog(); }
+  void selectButtonFollowsItsBoxInTabOrder() { ExpectSelectButtonsFollowTheirBoxes(); }
 };
 
 QTEST_MAIN(Veltra8Windows)

@@ -61,6 +61,13 @@ class Veltra9Windows : public QObject, TwoAngleWindows {
   }
 
   void showShapeDrawsTheTurnedAnglesAndPlates() { ShowShape({{2, "20"}, {3, "60"}, {4, "10"}}); }
+
+  // What the windows of every program do alike.
+  void dialogsStayAboveTheirOwners() { ExpectDialogsAboveTheirOwners(); }
+  void menuKeysWorkInTheBoxes() { ExpectMenuKeysWorkInTheBoxes(); }
+  void endLeavesADialogInCharge() { ExpectEndLeavesADialogInCharge(); }
+  void focusComesBackAfterADialog() { ExpectFocusBackAfterADialog(); }
+  void selectButtonFollowsItsBoxInTabOrder() { ExpectSelectButtonsFollowTheirBoxes(); }
 };
 
 QTEST_MAIN(Veltra9Windows)

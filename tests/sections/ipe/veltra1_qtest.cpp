@@ -209,6 +209,13 @@ class Veltra1Windows : public QObject, ProgramWindow {
     Type({{3, "200"}, {4, "12"}, {5, "160"}, {6, "10"}, {7, "100"}, {8, "8"}, {9, "100"}, {10, "8"}, {2, "120"}});
     ExpectShowShapeDraws("veltra1_form4");
   }
+
+  // What the windows of every program do alike.
+  void dialogsStayAboveTheirOwners() { ExpectDialogsAboveTheirOwners(); }
+  void menuKeysWorkInTheBoxes() { ExpectMenuKeysWorkInTheBoxes(); }
+  void endLeavesADialogInCharge() { ExpectEndLeavesADialogInCharge(); }
+  void focusComesBackAfterADialog() { ExpectFocusBackAfterADialog(); }
+  void selectButtonFollowsItsBoxInTabOrder() { ExpectSelectButtonsFollowTheirBoxes(); }
 };
 
 QTEST_MAIN(Veltra1Windows)

@@ -91,6 +91,12 @@ class Veltra10Windows : public QObject, window_test::ProgramWindow {
     QCOMPARE(app->form4().drawing().extent, 222.0);
     SaveRender(&app->form4(), "veltra10_form4_all_plates");
   }
+
+  // What the windows of every program do alike.
+  void dialogsStayAboveTheirOwners() { ExpectDialogsAboveTheirOwners(); }
+  void menuKeysWorkInTheBoxes() { ExpectMenuKeysWorkInTheBoxes(); }
+  void endLeavesADialogInCharge() { ExpectEndLeavesADialogInCharge(); }
+  void focusComesBackAfterADialog() { ExpectFocusBackAfterADialog(); }
 };
 
 QTEST_MAIN(Veltra10Windows)

@@ -76,6 +76,12 @@ class Veltra13Windows : public QObject, window_test::ProgramWindow {
     button(&app->form1(), "show")->click();
     SaveRender(&app->form4(), "veltra13_form4_outer_plates");
   }
+
+  // What the windows of every program do alike.
+  void dialogsStayAboveTheirOwners() { ExpectDialogsAboveTheirOwners(); }
+  void menuKeysWorkInTheBoxes() { ExpectMenuKeysWorkInTheBoxes(); }
+  void endLeavesADialogInCharge() { ExpectEndLeavesADialogInCharge(); }
+  void focusComesBackAfterADialog() { ExpectFocusBackAfterADialog(); }
 };
 
 QTEST_MAIN(Veltra13Windows)

@@ -299,6 +299,13 @@ class TwinWindows : public QObject, ProgramWindow {
     QCOMPARE(prompter->asked[0].title, QString("WARNING!!"));
     QVERIFY(form1().isVisible());
   }
+
+  // What the windows of every program do alike.
+  void dialogsStayAboveTheirOwners() { ExpectDialogsAboveTheirOwners(); }
+  void menuKeysWorkInTheBoxes() { ExpectMenuKeysWorkInTheBoxes(); }
+  void endLeavesADialogInCharge() { ExpectEndLeavesADialogInCharge(); }
+  void focusComesBackAfterADialog() { ExpectFocusBackAfterADialog(); }
+  void selectButtonFollowsItsBoxInTabOrder() { ExpectSelectButtonsFollowTheirBoxes(); }
 };
 
 QTEST_MAIN(TwinWindows)

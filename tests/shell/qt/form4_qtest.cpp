@@ -205,9 +205,10 @@ class Form4Windows : public QObject, ProgramWindow {
     }
   }
 
-  // END hides the window; the shell's END also enables Form1, even while the
-  // file dialog is up, the variant's leaves Form1 as it is. The close box
-  // only hides, and SHOW SHAPE brings the window back.
+  // END hides the window; the shell's END also enables Form1, the variant's
+  // leaves Form1 as it is. While the file dialog is up, Form1 stays disabled
+  // under either. The close box only hides, and SHOW SHAPE brings the window
+  // back.
   void endAndTheCloseBox() {
     for (const Variant& v : Variants()) {
       QVERIFY(Start(WithShape(v.shape)));
@@ -218,10 +219,16 @@ class Form4Windows : public QObject, ProgramWindow {
       QVERIFY(!form1().isEnabled());
       button(&form4, "Command1")->click();
       QVERIFY(!form4.isVisible());
-      QCOMPARE(form1().isEnabled(), v.endEnables);
+      QVERIFY(!form1().isEnabled());
       QVERIFY(app->form3().isVisible());
       button(&app->form3(), "cancel")->click();
       QVERIFY(form1().isEnabled());
+      // With no dialog up, END's own rule shows.
+      button(&form1(), "show")->click();
+      form1().setEnabled(false);
+      button(&form4, "Command1")->click();
+      QCOMPARE(form1().isEnabled(), v.endEnables);
+      form1().setEnabled(true);
 
       button(&form1(), "show")->click();
       QVERIFY(form4.isVisible());
@@ -235,7 +242,8 @@ class Form4Windows : public QObject, ProgramWindow {
     }
   }
 
-  // Loading the shell's window enables Form1; the variant has no load step.
+  // Loading the shell's window enables Form1, unless a dialog that holds it
+  // is up; the variant has no load step.
   void loadingEnablesForm1OnlyWhenDescribed() {
     for (const Variant& v : Variants()) {
       ScriptedPrompter prompter;
@@ -245,6 +253,13 @@ class Form4Windows : public QObject, ProgramWindow {
       Form4 form4(form1);
       QCOMPARE(form1.isEnabled(), v.loadEnables);
       QVERIFY(!form4.isVisible());
+
+      QWidget dialog;
+      dialog.show();
+      form1.setEnabled(true);
+      form1.HoldFor(&dialog);
+      Form4 loadedUnderADialog(form1);
+      QVERIFY(!form1.isEnabled());
     }
   }
 };

@@ -1,8 +1,11 @@
 // The windows a program shows over Form1: each stays above it (transient for
-// it) and usable while Form1 is disabled; Form1's close box, while the file
-// dialog or the picker holds it disabled, only brings that dialog forward.
+// it; the property view above the picker) and usable while Form1 is
+// disabled; Form1's close box, while the file dialog or the picker holds it
+// disabled, only brings that dialog forward, minimised or not. Enter presses
+// the focused button in every window.
 #include <QApplication>
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
@@ -37,14 +40,22 @@ class OwnedWindows : public QObject, ProgramWindow {
     QWindow* form1Window = form1().windowHandle();
     QVERIFY(form1Window);
     button(&form1(), "ABOUT")->click();
-    const QList<QPair<const char*, QWidget*>> windows = {
-        {"Form3", &app->form3()}, {"Dialog", dialog()}, {"Form2", form2()}, {"frmAbout", app->about()}};
-    for (const auto& [name, w] : windows) {
-      QVERIFY2(w, name);
-      QVERIFY2(w->isWindow(), name);
-      QCOMPARE(OwnerOf(w), form1Window);
+    struct Owned {
+      const char* name;
+      QWidget* window;
+      QWindow* owner;
+    };
+    const Owned windows[] = {{"Form3", &app->form3(), form1Window},
+                             {"Dialog", dialog(), form1Window},
+                             {"Form2", form2(), dialog()->windowHandle()},
+                             {"frmAbout", app->about(), form1Window}};
+    for (const Owned& o : windows) {
+      QVERIFY2(o.window, o.name);
+      QVERIFY2(o.window->isWindow(), o.name);
+      QCOMPARE(o.window->windowType(), Qt::Dialog);
+      QCOMPARE(OwnerOf(o.window), o.owner);
       // Not a child of Form1: disabling Form1 does not disable it.
-      QVERIFY2(!w->parentWidget(), name);
+      QVERIFY2(!o.window->parentWidget(), o.name);
     }
     // The About box is loaded again by its next show, and again above Form1.
     app->about()->close();
@@ -60,7 +71,7 @@ class OwnedWindows : public QObject, ProgramWindow {
     QVERIFY(dialog()->isEnabled());
     QVERIFY(form2()->isVisible() && form2()->isEnabled());
     QCOMPARE(OwnerOf(dialog()), form1Window);
-    QCOMPARE(OwnerOf(form2()), form1Window);
+    QCOMPARE(OwnerOf(form2()), dialog()->windowHandle());
   }
 
   // A real message box over a disabled Form1 can be answered, and stands
@@ -105,18 +116,28 @@ class OwnedWindows : public QObject, ProgramWindow {
   }
 
   void closeBoxOfADisabledForm1OnlyBringsItsDialogForward() {
-    for (const char* opener : {"picker", "MENSAVEAS", "MENOPEN"}) {
+    struct Case {
+      const char* opener;
+      bool minimised;  // by the window manager
+    };
+    const Case cases[] = {{"picker", false}, {"MENSAVEAS", false}, {"MENOPEN", false}, {"picker", true}, {"MENOPEN", true}};
+    for (const auto& [opener, minimised] : cases) {
       QWidget* open = Open(opener);
       QVERIFY(open->isVisible());
       QVERIFY(!form1().isEnabled());
       // Another window in front, then the close box of Form1.
       app->form4().ShowDrawing({});
       QVERIFY(QTest::qWaitForWindowActive(&app->form4()));
+      if (minimised) {
+        open->showMinimized();
+        QVERIFY(open->isMinimized());
+      }
       prompter->answers = {Answer::Yes};
       QVERIFY(!form1().close());
       QVERIFY2(prompter->asked.empty(), opener);
       QVERIFY(form1().isVisible());
       QVERIFY(open->isVisible());
+      QVERIFY2(!open->isMinimized(), opener);
       QVERIFY(!form1().isEnabled());
       QTRY_COMPARE(QApplication::activeWindow(), open);
       // Once the dialog lets Form1 go, the close box asks again.
@@ -132,20 +153,76 @@ class OwnedWindows : public QObject, ProgramWindow {
     }
   }
 
-  // END on the shape window enables Form1 while the file dialog is up: the
-  // close box then asks as EXIT does, and Yes ends the program.
-  void closeBoxOfAnEnabledForm1AsksWhileADialogIsUp() {
-    Open("MENSAVEAS");
-    app->form4().ShowDrawing({});
-    button(&app->form4(), "Command1")->click();
-    QVERIFY(form1().isEnabled());
-    QVERIFY(app->form3().isVisible());
-    prompter->answers = {Answer::Yes};
-    form1().close();
-    QCOMPARE(prompter->asked.size(), size_t(1));
-    QCOMPARE(prompter->asked[0].text, QString("ARE YOU SURE TO QUIT THIS PROGRAM"));
-    QVERIFY(!form1().isVisible());
-    QVERIFY(!app->form3().isVisible());
+  // END on the shape window leaves Form1 disabled while the file dialog or
+  // the picker is up: the close box still only brings the dialog forward,
+  // and nothing can end the program under it.
+  void endOnTheShapeWindowLeavesTheDialogInCharge() {
+    for (const char* opener : {"picker", "MENSAVEAS"}) {
+      QWidget* open = Open(opener);
+      app->form4().ShowDrawing({});
+      button(&app->form4(), "Command1")->click();
+      QVERIFY(!form1().isEnabled());
+      QVERIFY(open->isVisible());
+      prompter->answers = {Answer::Yes};
+      QVERIFY(!form1().close());
+      QVERIFY2(prompter->asked.empty(), opener);
+      QVERIFY(form1().isVisible());
+      QVERIFY(open->isVisible());
+      button(open, open == dialog() ? "CancelButton" : "cancel")->click();
+      QVERIFY(form1().isEnabled());
+      prompter->answers.clear();
+    }
+  }
+
+  // Enter and the keypad's Enter press the button that has the focus, in
+  // Form1, the picker, the file dialog, the About box and the shape window.
+  void enterPressesTheFocusedButtonInEveryWindow() {
+    struct Case {
+      const char* opener;  // "" for Form1 itself
+      const char* button;
+    };
+    const Case cases[] = {
+        {"", "RUN"},           {"", "NEW"},
+        {"", "EXIT"},          {"", "ABOUT"},
+        {"", "show"},          {"", "Command1"},
+        {"picker", "OKButton"}, {"picker", "CancelButton"},
+        {"picker", "Command1"}, {"MENSAVEAS", "OK"},
+        {"MENOPEN", "cancel"},  {"ABOUT", "cmdOK"},
+        {"show", "Command1"},
+    };
+    for (const Case& c : cases) {
+      for (auto [key, mods] : {std::pair{Qt::Key_Return, Qt::KeyboardModifiers()}, std::pair{Qt::Key_Enter, Qt::KeyboardModifiers(Qt::KeypadModifier)}}) {
+        const QByteArray name = QByteArray(c.opener) + " " + c.button;
+        QWidget* window = &form1();
+        if (QByteArray(c.opener) == "ABOUT") {
+          button(&form1(), "ABOUT")->click();
+          window = app->about();
+        } else if (QByteArray(c.opener) == "show") {
+          button(&form1(), "show")->click();
+          window = &app->form4();
+        } else if (*c.opener) {
+          window = Open(c.opener);
+        }
+        window->activateWindow();
+        QTRY_VERIFY2(QApplication::activeWindow() == window, name.constData());
+        QPushButton* b = button(window, c.button);
+        QVERIFY2(b, name.constData());
+        b->setFocus();
+        QSignalSpy clicked(b, &QPushButton::clicked);
+        QTest::keyClick(b, key, mods);
+        QVERIFY2(clicked.count() == 1, name.constData());
+        // Back to Form1 alone (NEW and EXIT were answered No).
+        if (dialog()->isVisible()) button(dialog(), "CancelButton")->click();
+        if (app->form3().isVisible()) button(&app->form3(), "cancel")->click();
+        if (app->about()) app->about()->close();
+        app->form4().hide();
+        form2()->hide();
+        QVERIFY2(form1().isEnabled(), name.constData());
+        ActivateForm1();
+      }
+    }
+    // RUN pressed with Enter ran.
+    QVERIFY(results()->isVisible());
   }
 };
 

@@ -91,6 +91,38 @@ class Veltra11Windows : public QObject, ProgramWindow {
     QVERIFY(results->isVisible());
   }
 
+  // A menu key that a box also has as an editing key of its own (as Ctrl+E
+  // is end of line on some desktops) goes to the menu, from a box and from
+  // a locked box: here RUN on End and EXIT on Ctrl+A. A key that no menu
+  // entry has stays the box's.
+  void menuKeysGoToTheMenuBeforeTheBox() {
+    ProgramSpec spec = BoxProgram();
+    for (MenuSpec& m : spec.menus)
+      for (MenuItemSpec& it : m.items) {
+        if (it.name == "MENRUN") it.shortcut = "End";
+        if (it.name == "MENEXIT") it.shortcut = "Ctrl+A";
+      }
+    spec.boxes[1].locked = true;
+    QVERIFY(Start(spec));
+    QVERIFY(box(2)->isReadOnly());
+    for (int n : {1, 2}) {
+      ActivateForm1();
+      box(n)->setFocus();
+      box(n)->setCursorPosition(0);
+      results()->hide();
+      QTest::keyClick(box(n), Qt::Key_End);
+      QVERIFY(results()->isVisible());
+      QCOMPARE(box(n)->cursorPosition(), 0);
+      prompter->asked.clear();
+      QTest::keySequence(box(n), QKeySequence("Ctrl+A"));
+      ExpectOneMessage("ARE YOU SURE TO QUIT THIS PROGRAM", "WARNING!!");
+      QVERIFY(!box(n)->hasSelectedText());
+      box(n)->setCursorPosition(2);
+      QTest::keyClick(box(n), Qt::Key_Home);
+      QCOMPARE(box(n)->cursorPosition(), 0);
+    }
+  }
+
   void ctrlPIsInertAndPrintIsDisabled() {
     QAction* print = action("MENPRINT");
     QVERIFY(!print->isEnabled());
@@ -350,18 +382,21 @@ class Veltra11Windows : public QObject, ProgramWindow {
     QCOMPARE(drives->itemText(0), QDir::toNativeSeparators(QDir::rootPath()));
   }
 
-  void showShapeDrawsAndEndEnablesForm1() {
+  void showShapeDrawsAndEndHides() {
     button(&app->form1(), "show")->click();
     QVERIFY(app->form4().isVisible());
     QCOMPARE(app->form4().drawing().extent, 22.0);
     QCOMPARE(app->form4().drawing().items.size(), size_t(8));
     QVERIFY(app->form1().isEnabled());
     SaveRender(&app->form4(), "veltra11_form4");
-    // END enables Form1 even while the file dialog is up.
+    // END hides the window; while the file dialog is up, Form1 stays
+    // disabled until the dialog lets it go.
     action("MENOPEN")->trigger();
     QVERIFY(!app->form1().isEnabled());
     button(&app->form4(), "Command1")->click();
     QVERIFY(!app->form4().isVisible());
+    QVERIFY(!app->form1().isEnabled());
+    button(&app->form3(), "cancel")->click();
     QVERIFY(app->form1().isEnabled());
     // The close box hides the shape window; SHOW SHAPE brings it back.
     app->form4().show();
@@ -418,6 +453,12 @@ class Veltra11Windows : public QObject, ProgramWindow {
     action("MENSAVEAS")->trigger();
     QCOMPARE(fileName()->text(), QString("C"));
   }
+
+  // What the windows of every program do alike.
+  void dialogsStayAboveTheirOwners() { ExpectDialogsAboveTheirOwners(); }
+  void menuKeysWorkInTheBoxes() { ExpectMenuKeysWorkInTheBoxes(); }
+  void endLeavesADialogInCharge() { ExpectEndLeavesADialogInCharge(); }
+  void focusComesBackAfterADialog() { ExpectFocusBackAfterADialog(); }
 };
 
 QTEST_MAIN(Veltra11Windows)
