@@ -160,37 +160,28 @@ TEST(TwoChannelRun, Guard) {
 // Sx and Sy divide by the distance to the farthest fibre where a plate
 // reaches beyond the flanges' HPL or the webs' VPL.
 TEST(TwoChannelRun, ModuliToTheFarthestFibre) {
-  struct Case {
-    const char* name;
-    Edits edits;
-    const char* sx;
-    const char* sy;
-  };
-  const Case cases[] = {
+  constexpr auto TwoChannel = SpecOf<TwoChannelProgram>;
+  const ListedCase cases[] = {
       // A VPL 300 mm tall: 4712 / 15, not 4712 / 4.
-      {"TallVpl", {{5, "300"}, {6, "10"}}, "Sx= 314cm^3", "Sy= 318cm^3"},
+      {"TallVpl", TwoChannel, {{5, "300"}, {6, "10"}}, {"Sx= 314cm^3", "Sy= 318cm^3"}},
       // An HPL 300 mm wide: 4743.455 / 15, not / 4.5.
-      {"WideHpl", {{3, "300"}, {4, "10"}}, "Sx= 286cm^3", "Sy= 316cm^3"},
+      {"WideHpl", TwoChannel, {{3, "300"}, {4, "10"}}, {"Sx= 286cm^3", "Sy= 316cm^3"}},
       // An HPL a little wider than the pair: 410.12 / 5, not / 4.5.
-      {"HplWiderThanThePair", {{3, "100"}, {4, "10"}}, "Sx= 124cm^3", "Sy= 82cm^3"},
+      {"HplWiderThanThePair", TwoChannel, {{3, "100"}, {4, "10"}}, {"Sx= 124cm^3", "Sy= 82cm^3"}},
       // A plate without thickness does not count.
-      {"TallVplWithoutThickness", {{5, "300"}}, "Sx= 53cm^3", "Sy= 54cm^3"},
+      {"TallVplWithoutThickness", TwoChannel, {{5, "300"}}, {"Sx= 53cm^3", "Sy= 54cm^3"}},
       // A thickness without width keeps the formulas' divisor.
-      {"HplThicknessOnly", {{4, "10"}}, "Sx= 42cm^3", "Sy= 54cm^3"},
+      {"HplThicknessOnly", TwoChannel, {{4, "10"}}, {"Sx= 42cm^3", "Sy= 54cm^3"}},
       // An HPL of negative thickness: 142.624 / 4 to the flanges' faces,
       // not / 3.6.
-      {"NegativeHpl", {{3, "60"}, {4, "-4"}}, "Sx= 36cm^3", "Sy= 51cm^3"},
+      {"NegativeHpl", TwoChannel, {{3, "60"}, {4, "-4"}}, {"Sx= 36cm^3", "Sy= 51cm^3"}},
       // A gap of -300 mm puts the toes 15 cm out, the webs 10.5: 3180.455 /
       // 15, not / -10.5.
-      {"NegativeGap", {{2, "-300"}}, "Sx= 53cm^3", "Sy= 212cm^3"},
+      {"NegativeGap", TwoChannel, {{2, "-300"}}, {"Sx= 53cm^3", "Sy= 212cm^3"}},
   };
-  for (const Case& c : cases) {
+  for (const ListedCase& c : cases) {
     SCOPED_TRACE(c.name);
-    ProgramSpec spec = TwoChannelProgram();
-    std::vector<std::string> lines = Lines(spec.run(Texts(spec, c.edits)));
-    ASSERT_GE(lines.size(), 13u);
-    EXPECT_EQ(lines[4], c.sx);
-    EXPECT_EQ(lines[5], c.sy);
+    ExpectListedLines(c);
   }
 }
 

@@ -68,32 +68,23 @@ INSTANTIATE_TEST_SUITE_P(
 // values: the second moments divided by those distances worked out by
 // hand.
 TEST(Veltra9Run, ModuliToTheFarthestEdge) {
-  struct Case {
-    const char* name;
-    Edits edits;
-    const char* sx;
-    const char* sy;
-  };
-  const Case cases[] = {
+  const ListedCase cases[] = {
       // E -200: the tips sit 10 cm out, the heels 5.8: 940.43 / 10 (the
       // heels' sum E/2 + 0.7·b is -5.8 and listed -162).
-      {"NegativeGapTipsOutside", {{2, "-200"}}, "Sx= 17cm^3", "Sy= 94cm^3"},
+      {"NegativeGapTipsOutside", Spec, {{2, "-200"}}, {"Sx= 17cm^3", "Sy= 94cm^3"}},
       // E -84 puts the heels on the axis, the tips 4.2 cm out: 96.22 / 4.2
       // (the heels' sum is 0 and stopped at the guard).
-      {"HeelsOnTheAxis", {{2, "-84"}}, "Sx= 17cm^3", "Sy= 23cm^3"},
+      {"HeelsOnTheAxis", Spec, {{2, "-84"}}, {"Sx= 17cm^3", "Sy= 23cm^3"}},
       // Plates 200 by 10 mm reach 2.1 + 7.35 = 9.45 cm from either axis:
       // 1705.53 / 9.45 and 1698.68 / 9.45.
-      {"PlatesWiderThanTheLegs", {{3, "200"}, {4, "10"}}, "Sx= 180cm^3", "Sy= 180cm^3"},
+      {"PlatesWiderThanTheLegs", Spec, {{3, "200"}, {4, "10"}}, {"Sx= 180cm^3", "Sy= 180cm^3"}},
       // A plate counts only when both its sizes are there: a wide plate
       // without thickness leaves Sx and Sy as the angles give them.
-      {"PlateWithoutThickness", {{3, "200"}}, "Sx= 17cm^3", "Sy= 16cm^3"},
+      {"PlateWithoutThickness", Spec, {{3, "200"}}, {"Sx= 17cm^3", "Sy= 16cm^3"}},
   };
-  for (const Case& c : cases) {
+  for (const ListedCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::vector<std::string> lines = Lines(Spec().run(Texts(Spec(), c.edits)));
-    ASSERT_GE(lines.size(), 13u);
-    EXPECT_EQ(lines[4], c.sx);
-    EXPECT_EQ(lines[5], c.sy);
+    ExpectListedLines(c);
   }
 }
 
