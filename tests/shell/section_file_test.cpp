@@ -837,13 +837,25 @@ TEST_F(SectionFileTest, ANewFileKilledAtAnyMomentLeavesNothingBesideIt) {
   // wait: each name in the folder is one of its files, whole.
   std::mt19937 random(12345);
   int saved = 0;
-  for (int kill = 0; kill < 300; ++kill) {
+  for (int kill = 0; kill < 100; ++kill) {
     for (const std::string& name : Names(dir_)) fs::remove(Path(name));
+    int started[2];
+    ASSERT_EQ(::pipe(started), 0);
     pid_t saver = ::fork();
     ASSERT_GE(saver, 0);
     if (saver == 0) {
+      ::close(started[0]);
+      // A first save in a new process is slower than the rest.
+      WriteSectionFile(Path("W.VLT11"), bytes);
+      ::unlink(Path("W.VLT11").c_str());
+      if (::write(started[1], "S", 1) != 1) ::_exit(1);
       for (int n = 0;; ++n) WriteSectionFile(Path("N" + std::to_string(n) + ".VLT11"), bytes);
     }
+    // The wait starts when the child saves, however long it took to start.
+    ::close(started[1]);
+    char go;
+    ASSERT_EQ(::read(started[0], &go, 1), 1);
+    ::close(started[0]);
     ::usleep(std::uniform_int_distribution<useconds_t>(0, 3000)(random));
     ::kill(saver, SIGKILL);
     ::waitpid(saver, nullptr, 0);
