@@ -690,7 +690,8 @@ FileOutcome WriteSectionFile(const std::string& path, std::string_view bytes) {
     if (int err = Fill(unnamed.get(), bytes, keep, oldFile.get())) return fail(err);
     int named = replacing ? EEXIST : LinkUnnamed(unnamed.get(), folder.get(), name);
     if (named == 0) {
-      // Written and flushed before it had a name: nothing is left to close.
+      // Its content was flushed before it had a name: closing it changes
+      // nothing on the disk.
       unnamed.Close();
       return flush();
     }
