@@ -1,8 +1,9 @@
 // The section file on any bytes and any name: lines or a refusal, never a
 // crash; every file reads back and rewrites to the same bytes; a saved file
 // opens to the texts that were saved; what an open gives saves back (byte for
-// byte when the file has CR LF line ends) and opens again to the same; any
-// plain name the folder takes can be saved.
+// byte when the file has CR LF line ends) and opens again to the same; a
+// save never writes more than an open takes; any plain name the folder takes
+// can be saved.
 #include <unistd.h>
 
 #include <cstdint>
@@ -130,6 +131,12 @@ void CheckReadsBackWritesBack(const std::string& path, const std::string& conten
   bool dropped = veltra::SplitLines(content).size() != read.lines.size();
   if (!dropped && EndsEveryLineInCrLf(content) && encoded != content) Fail("what an open gave saves to other bytes");
   veltra::FileOutcome written = veltra::WriteSectionFile(path, encoded);
+  // A file just under the limit whose lines end in LF alone grows by its
+  // CRs: the save refuses what the open would refuse.
+  if (encoded.size() > veltra::kMaxSectionFileBytes) {
+    if (written.ok()) Fail("a save wrote more than an open takes");
+    return;
+  }
   if (!written.ok()) Fail("cannot write: " + written.error);
   veltra::FileOutcome again = veltra::ReadSectionFile(path, minLines, listLines);
   if (!again.ok()) Fail("what an open gave, saved, does not open: " + again.error);
@@ -195,21 +202,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (saved.error.find("((" + labels[bad] + "))") == std::string::npos) Fail("the refusal names the wrong text");
   }
 
-  // Through the disk, now and then (it is slow): write, then open.
+  // Through the disk, now and then (it is slow): write, then open. Whatever
+  // a save writes, an open reads back: a save of more than an open takes is
+  // refused.
   if (mode & 2) {
     std::string path = Folder() + "/file.VLT11";
     const std::string& content = (mode & 4) && saved.ok() ? encoded : bytes;
     veltra::FileOutcome written = veltra::WriteSectionFile(path, content);
-    if (!written.ok()) Fail("cannot write: " + written.error);
-    if (FileBytes(path) != content) Fail("the file does not hold the bytes written");
-    veltra::FileOutcome read = veltra::ReadSectionFile(path, minLines, listLines);
-    std::vector<std::string> lines = ListLines(veltra::SplitLines(veltra::FromWindows1252(content)), minLines, listLines);
-    bool refuse = content.find('\0') != std::string::npos || content.size() > veltra::kMaxSectionFileBytes ||
-                  lines.size() < minLines;
-    if (refuse != !read.ok()) Fail("open " + std::string(refuse ? "accepts" : "refuses") + " the file: " + read.error);
-    if (read.ok() && read.lines != lines) Fail("open gives other lines");
-    if (read.ok()) CheckReadsBackWritesBack(path, content, read, minLines, listLines);
-    if (mode & 8) CheckNamedSave(name, content);
+    if (content.size() > veltra::kMaxSectionFileBytes) {
+      if (written.ok()) Fail("a save wrote more than an open takes");
+    } else {
+      if (!written.ok()) Fail("cannot write: " + written.error);
+      if (FileBytes(path) != content) Fail("the file does not hold the bytes written");
+      veltra::FileOutcome read = veltra::ReadSectionFile(path, minLines, listLines);
+      std::vector<std::string> lines = ListLines(veltra::SplitLines(veltra::FromWindows1252(content)), minLines, listLines);
+      bool refuse = content.find('\0') != std::string::npos || lines.size() < minLines;
+      if (refuse != !read.ok()) Fail("open " + std::string(refuse ? "accepts" : "refuses") + " the file: " + read.error);
+      if (read.ok() && read.lines != lines) Fail("open gives other lines");
+      if (read.ok()) CheckReadsBackWritesBack(path, content, read, minLines, listLines);
+      if (mode & 8) CheckNamedSave(name, content);
+    }
   }
 
   // Open by any name in the folder: a refusal, or the lines of a real file.

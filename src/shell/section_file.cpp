@@ -1,12 +1,16 @@
 #include "section_file.h"
 
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <random>
@@ -78,7 +82,14 @@ std::string Upper(std::string s) {
   return s;
 }
 
-std::string Reason(int err) { return Upper(std::strerror(err)); }
+// A reason of the file layer's own, beside the system's error numbers: the
+// replaced file's access list could not be given to the new file.
+constexpr int kAccessListNotKept = -1;
+
+std::string Reason(int err) {
+  if (err == kAccessListNotKept) return "ITS ACCESS LIST CAN NOT BE KEPT";
+  return Upper(std::strerror(err));
+}
 
 std::string SaveError(const std::string& path, int err) {
   return "ERRORE!! CAN NOT SAVE THE FILE " + path + " ; " + Reason(err);
@@ -121,6 +132,11 @@ class Descriptor {
   Descriptor& operator=(const Descriptor&) = delete;
   int get() const { return fd_; }
   bool ok() const { return fd_ >= 0; }
+  // Takes fd in place of the one held, which is closed.
+  void Reset(int fd) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
+  }
   // Closes now; 0, or the system's error.
   int Close() {
     int err = ::close(fd_) == 0 ? 0 : errno;
@@ -139,33 +155,113 @@ constexpr int kMaxLinks = 40;
 // and sticky, as the system's temporary folder) only a link of the user
 // saving or of the folder's owner is, as the system's own guard against
 // planted links has it, whatever the system is set to: another user's link
-// there could send the save onto any file of the user's. 0, or the error.
-int MayFollow(const std::string& link, const struct stat& st) {
-  if (st.st_uid == ::geteuid()) return 0;
-  std::string folderName = std::filesystem::path(link).parent_path().string();
-  struct stat folder {};
-  if (::stat(folderName.empty() ? "." : folderName.c_str(), &folder) != 0) return errno;
-  bool shared = (folder.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
-  return shared && folder.st_uid != st.st_uid ? EACCES : 0;
+// there could send the save onto any file of the user's. folder is the
+// folder the link is in. 0, or the error.
+int MayFollow(int folder, const struct stat& link) {
+  if (link.st_uid == ::geteuid()) return 0;
+  struct stat st {};
+  if (::fstat(folder, &st) != 0) return errno;
+  bool shared = (st.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
+  return shared && st.st_uid != link.st_uid ? EACCES : 0;
 }
 
-// Follows the symbolic links that path ends in, as opening it would, so that
-// a save replaces the file a link names and creates it when it is missing.
-// Returns 0, or the system's error (ELOOP for a loop of links, EACCES for a
-// link that may not be followed).
-int FollowLinks(std::string& path) {
-  namespace fs = std::filesystem;
-  for (int hops = 0; hops <= kMaxLinks; ++hops) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT ? 0 : errno;
-    if (!S_ISLNK(st.st_mode)) return 0;
-    if (int err = MayFollow(path, st)) return err;
-    std::error_code ec;
-    fs::path link = fs::read_symlink(path, ec);
-    if (ec) return ec.value();
-    path = link.is_absolute() ? link.string() : (fs::path(path).parent_path() / link).string();
+// Puts the names of a path on top of names, a stack whose last is walked
+// first. A path that ends in a separator ends in ".", so that its last name
+// must be a folder.
+void PushNames(std::string_view path, std::vector<std::string>& names) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t end = path.find('/', start);
+    std::string_view part = path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    if (!part.empty()) parts.emplace_back(part);
+    if (end == std::string_view::npos) break;
+    start = end + 1;
   }
-  return ELOOP;
+  if (!path.empty() && path.back() == '/') parts.emplace_back(".");
+  names.insert(names.end(), parts.rbegin(), parts.rend());
+}
+
+// What a link names; 0, or the system's error.
+int ReadLink(int folder, const std::string& name, std::string& target) {
+  std::string buf(PATH_MAX, '\0');
+  ssize_t n = ::readlinkat(folder, name.c_str(), buf.data(), buf.size());
+  if (n < 0) return errno;
+  if (static_cast<std::size_t>(n) == buf.size()) return ENAMETOOLONG;
+  target.assign(buf.data(), static_cast<std::size_t>(n));
+  return 0;
+}
+
+// Where a path leads: the folder its last name is in, that name, and what
+// stands there. Every symbolic link met on the way, a folder of the path as
+// well as the last name, is followed as opening the path would follow it,
+// but each under the rule of MayFollow.
+struct Place {
+  Descriptor folder{-1};  // the folder, held only as a place (O_PATH)
+  std::string where;      // the folder as a path, for messages
+  std::string name;       // the last name: ".", ".." or a name in the folder
+  bool exists = false;
+  struct stat st {};      // what stands at the name, a link not followed
+};
+
+// Walks the path one name at a time, each from the descriptor of the folder
+// before it, so that each link is judged where it stands and what is
+// judged is what is followed. 0, or the system's error (ELOOP for a loop of
+// links, EACCES for a link that may not be followed).
+int Locate(const std::string& path, Place& place) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> names;  // still to walk; the last one next
+  PushNames(path, names);
+  if (names.empty()) return ENOENT;
+  auto start = [&place](bool absolute) {
+    place.folder.Reset(::open(absolute ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    place.where = absolute ? "/" : "";
+    return place.folder.ok() ? 0 : errno;
+  };
+  if (int err = start(path.front() == '/')) return err;
+  int links = 0;
+  while (!names.empty()) {
+    const std::string name = std::move(names.back());
+    names.pop_back();
+    const bool last = names.empty();
+    struct stat st {};
+    if (::fstatat(place.folder.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+      if (errno != ENOENT || !last) return errno;
+      place.name = name;
+      place.exists = false;
+      return 0;
+    }
+    if (S_ISLNK(st.st_mode)) {
+      if (++links > kMaxLinks) return ELOOP;
+      if (int err = MayFollow(place.folder.get(), st)) return err;
+      std::string target;
+      if (int err = ReadLink(place.folder.get(), name, target)) return err;
+      if (target.empty()) return ENOENT;
+      if (target.front() == '/')
+        if (int err = start(true)) return err;
+      PushNames(target, names);
+      continue;
+    }
+    if (last) {
+      place.name = name;
+      place.exists = true;
+      place.st = st;
+      return 0;
+    }
+    if (!S_ISDIR(st.st_mode)) return ENOTDIR;
+    int next = ::openat(place.folder.get(), name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (next < 0) return errno;
+    place.folder.Reset(next);
+    // Every folder of where is a real folder, no link: ".." in it may be
+    // taken away with the name before it.
+    place.where = (fs::path(place.where) / name).lexically_normal().string();
+  }
+  return ENOENT;
+}
+
+// A name in a folder as a path, for messages.
+std::string PathIn(const std::string& where, const std::string& name) {
+  return (std::filesystem::path(where) / name).string();
 }
 
 // A name for the temporary file beside the final one, never longer than the
@@ -189,67 +285,140 @@ void KeepOwner(int fd, const struct stat& old) {
   [[maybe_unused]] int group = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
 }
 
-// Fills a new file: the bytes, the replaced file's owner, group and mode
-// (when old is given), all flushed to the disk. 0, or the system's error.
-int Fill(int fd, std::string_view bytes, const struct stat* old) {
+// An extended attribute of a file; 0, or the system's error (ENODATA when
+// it has none of that name).
+int GetAttribute(int fd, const char* name, std::string& value) {
+  for (;;) {
+    ssize_t size = ::fgetxattr(fd, name, nullptr, 0);
+    if (size < 0) return errno;
+    value.resize(static_cast<std::size_t>(size));
+    ssize_t n = ::fgetxattr(fd, name, value.data(), value.size());
+    if (n >= 0) {
+      value.resize(static_cast<std::size_t>(n));
+      return 0;
+    }
+    if (errno != ERANGE) return errno;  // ERANGE: it grew meanwhile
+  }
+}
+
+// The names of a file's extended attributes that the process may see.
+std::vector<std::string> AttributeNames(int fd) {
+  std::string list;
+  for (;;) {
+    ssize_t size = ::flistxattr(fd, nullptr, 0);
+    if (size <= 0) return {};
+    list.resize(static_cast<std::size_t>(size));
+    ssize_t n = ::flistxattr(fd, list.data(), list.size());
+    if (n >= 0) {
+      list.resize(static_cast<std::size_t>(n));
+      break;
+    }
+    if (errno != ERANGE) return {};
+  }
+  std::vector<std::string> names;
+  for (std::size_t start = 0; start < list.size();) {
+    std::size_t end = list.find('\0', start);
+    if (end == std::string::npos) end = list.size();
+    if (end > start) names.push_back(list.substr(start, end - start));
+    start = end + 1;
+  }
+  return names;
+}
+
+constexpr const char* kAccessList = "system.posix_acl_access";
+
+// Gives the new file the replaced file's extended attributes where the
+// process may set them, and its access list exactly: the old list where it
+// had one, none where it had none (a new file takes its folder's default
+// list, which may name users the owner had taken off the file). With a list,
+// the mode's group bits are the list's mask: a file given only the mode
+// would hand the mask to the owning group and shut the named users out, so
+// a list that cannot be kept refuses the save. 0, or kAccessListNotKept.
+int KeepAttributes(int from, int to) {
+  for (const std::string& name : AttributeNames(from)) {
+    std::string value;
+    if (name == kAccessList || GetAttribute(from, name.c_str(), value) != 0) continue;
+    // Kept where the process may set it (security and trusted names may
+    // need rights it lacks); nothing else depends on it.
+    [[maybe_unused]] int kept = ::fsetxattr(to, name.c_str(), value.data(), value.size(), 0);
+  }
+  std::string list;
+  int err = GetAttribute(from, kAccessList, list);
+  if (err == 0) return ::fsetxattr(to, kAccessList, list.data(), list.size(), 0) == 0 ? 0 : kAccessListNotKept;
+  // A file system without access lists has none to keep.
+  if (err != ENODATA && err != EOPNOTSUPP) return kAccessListNotKept;
+  if (::fremovexattr(to, kAccessList) == 0 || errno == ENODATA || errno == EOPNOTSUPP) return 0;
+  return kAccessListNotKept;
+}
+
+// Fills a new file: the bytes and, when it replaces the file old describes
+// (oldFd open on it), that file's owner, group, extended attributes, access
+// list and mode, all flushed to the disk. 0, or the error.
+int Fill(int fd, std::string_view bytes, const struct stat* old, int oldFd) {
   if (!WriteAll(fd, bytes)) return errno;
   if (old) {
     KeepOwner(fd, *old);
+    if (int err = KeepAttributes(oldFd, fd)) return err;
+    // Last: a change of owner may clear the set-id bits, and with an access
+    // list the group bits set its mask, the same as the old file's.
     if (::fchmod(fd, old->st_mode & 07777) != 0) return errno;
   }
   return ::fsync(fd) == 0 ? 0 : errno;
 }
 
+// Gives a complete file that has no name yet the name in the folder; EEXIST
+// when something stands there. 0, or the system's error.
+int LinkUnnamed(int fd, int folder, const std::string& name) {
+  if (::linkat(fd, "", folder, name.c_str(), AT_EMPTY_PATH) == 0) return 0;
+  // A process without the right to link a descriptor links the same file
+  // by its name under /proc.
+  if (errno != ENOENT) return errno;
+  const std::string byNumber = "/proc/self/fd/" + std::to_string(fd);
+  return ::linkat(AT_FDCWD, byNumber.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+}
+
 // Gives a complete file that has no name yet a temporary name in the folder.
 // 0, or the system's error.
 int NameUnnamed(int fd, int folder, std::size_t finalLength, std::string& temp) {
-  const std::string byNumber = "/proc/self/fd/" + std::to_string(fd);
   for (int tries = 0; tries < 100; ++tries) {
     temp = TempName(finalLength);
-    if (::linkat(fd, "", folder, temp.c_str(), AT_EMPTY_PATH) == 0) return 0;
-    // A process without the right to link a descriptor links the same file
-    // by its name under /proc.
-    if (errno == ENOENT && ::linkat(AT_FDCWD, byNumber.c_str(), folder, temp.c_str(), AT_SYMLINK_FOLLOW) == 0)
-      return 0;
-    if (errno != EEXIST) return errno;
+    int err = LinkUnnamed(fd, folder, temp);
+    if (err != EEXIST) {
+      if (err != 0) temp.clear();
+      return err;
+    }
   }
+  temp.clear();
   return EEXIST;
 }
 
-// Writes the new content, complete and flushed, into a file of the folder
-// under a temporary name (temp), ready for the rename. The file is written
-// without a name where the file system allows it and named only when it is
-// complete: a save killed before then leaves nothing. Elsewhere it is
-// written under its temporary name from the start. A new file gets the usual
-// mode for a new file; a replacing one (old given) is private until it has
-// the old file's owner, group and mode. 0, or the system's error; on an
-// error nothing is left in the folder.
-int WriteTemporary(int folder, std::size_t finalLength, std::string_view bytes, const struct stat* old,
-                   std::string& temp) {
-  const mode_t mode = old ? 0600 : 0666;
-  Descriptor unnamed(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
-  if (unnamed.ok()) {
-    if (int err = Fill(unnamed.get(), bytes, old)) return err;
-    if (NameUnnamed(unnamed.get(), folder, finalLength, temp) == 0) {
-      int closed = unnamed.Close();
-      if (closed != 0) ::unlinkat(folder, temp.c_str(), 0);
-      return closed;
-    }
-    // It cannot be named here: written again under a name.
-  }
+// Writes the new content, complete and flushed, into a new file of the
+// folder under a temporary name (temp, empty when none could be made), ready
+// for the rename: where the file system has no files without a name, or
+// where one cannot be named. 0, or the error; the caller removes temp.
+int WriteNamed(int folder, std::size_t finalLength, std::string_view bytes, const struct stat* old, int oldFd,
+               std::string& temp) {
   int created = -1;
   for (int tries = 0; tries < 100 && created < 0; ++tries) {
     temp = TempName(finalLength);
-    created = ::openat(folder, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    created = ::openat(folder, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, old ? 0600 : 0666);
     if (created < 0 && errno != EEXIST) break;
   }
-  if (created < 0) return errno;
+  if (created < 0) {
+    temp.clear();
+    return errno;
+  }
   Descriptor file(created);
-  int err = Fill(file.get(), bytes, old);
+  int err = Fill(file.get(), bytes, old, oldFd);
   int closed = file.Close();
-  if (err == 0) err = closed;
-  if (err != 0) ::unlinkat(folder, temp.c_str(), 0);
-  return err;
+  return err != 0 ? err : closed;
+}
+
+// Whether names can only be added to the folder (append-only): a file there
+// can be created but never replaced.
+bool AppendOnly(int folder) {
+  int flags = 0;
+  return ::ioctl(folder, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_APPEND_FL) != 0;
 }
 
 }  // namespace
@@ -298,15 +467,17 @@ std::string SectionPath(std::string_view folder, std::string_view name, std::str
 }
 
 bool SectionFileExists(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  Place place;
+  return path.find('\0') == std::string::npos && Locate(path, place) == 0 && place.exists &&
+         S_ISREG(place.st.st_mode);
 }
 
 bool NothingAt(const std::string& path) {
   // The system would look only up to a NUL byte: at another name.
   if (path.find('\0') != std::string::npos) return true;
-  struct stat st {};
-  return ::stat(path.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR);
+  Place place;
+  int err = Locate(path, place);
+  return err == 0 ? !place.exists : err == ENOENT || err == ENOTDIR;
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {
@@ -331,19 +502,25 @@ FileOutcome ReadSectionFile(const std::string& path, std::size_t minLines, std::
     out.error = ReadError(path, ENOENT);
     return out;
   }
+  Place place;
+  if (int err = Locate(path, place)) {
+    out.error = ReadError(path, err);
+    return out;
+  }
+  if (!place.exists) {
+    out.error = ReadError(path, ENOENT);
+    return out;
+  }
   // What is at the path is looked at before it is opened: opening a device
   // can act by itself (a tape rewinds, a modem dials), and a pipe would keep
   // the open waiting for a writer.
-  struct stat looked {};
-  if (::stat(path.c_str(), &looked) != 0) {
-    out.error = ReadError(path, errno);
-    return out;
-  }
-  out.error = NotAFileError(path, looked);
+  out.error = NotAFileError(path, place.st);
   if (!out.ok()) return out;
-  // Opened without waiting all the same, then judged on the descriptor: only
-  // the very file that was looked at is read, whatever was swapped in since.
-  Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  // Opened without waiting all the same, never through a link swapped in
+  // since, then judged on the descriptor: whatever regular file was opened
+  // is read. Another program's save replaces the file by a rename, and what
+  // stands at the name is then its complete new file.
+  Descriptor fd(::openat(place.folder.get(), place.name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
   if (!fd.ok()) {
     out.error = ReadError(path, errno);
     return out;
@@ -355,24 +532,30 @@ FileOutcome ReadSectionFile(const std::string& path, std::size_t minLines, std::
   }
   out.error = NotAFileError(path, st);
   if (!out.ok()) return out;
-  if (st.st_dev != looked.st_dev || st.st_ino != looked.st_ino) {
-    out.error = "ERRORE!! CAN NOT OPEN THE FILE " + path + " ; IT WAS REPLACED WHILE IT WAS OPENED";
-    return out;
-  }
-  int flags = ::fcntl(fd.get(), F_GETFL);
-  if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
+  return ReadSectionFrom(fd.get(), path, minLines, listLines);
+}
+
+FileOutcome ReadSectionFrom(int fd, const std::string& path, std::size_t minLines, std::size_t listLines) {
+  FileOutcome out;
+  // Never waiting: a file that has nothing to give now (a link to a trace
+  // pipe, a stalled file system) would hold the window for good.
+  int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) != 0) {
     out.error = ReadError(path, errno);
     return out;
   }
   std::string bytes;
   char buf[65536];
-  bool tooLarge = false;
+  bool tooLarge = false, wouldWait = false;
   int readErr = 0;
   for (;;) {
-    ssize_t n = ::read(fd.get(), buf, sizeof buf);
+    ssize_t n = ::read(fd, buf, sizeof buf);
     if (n < 0) {
       if (errno == EINTR) continue;
-      readErr = errno;
+      if (errno == EAGAIN || errno == EWOULDBLOCK)
+        wouldWait = true;
+      else
+        readErr = errno;
       break;
     }
     if (n == 0) break;
@@ -382,8 +565,9 @@ FileOutcome ReadSectionFile(const std::string& path, std::size_t minLines, std::
       break;
     }
   }
-  fd.Close();
-  if (readErr != 0) {
+  if (wouldWait) {
+    out.error = "ERRORE!! CAN NOT OPEN THE FILE " + path + " ; IT WOULD KEEP THE PROGRAM WAITING";
+  } else if (readErr != 0) {
     out.error = ReadError(path, readErr);
   } else if (tooLarge) {
     out.error = "ERRORE!! THE FILE " + path + " IS LARGER THAN 1 MB";
@@ -426,7 +610,6 @@ FileOutcome EncodeSectionFile(const std::vector<std::string>& texts,
 }
 
 FileOutcome WriteSectionFile(const std::string& path, std::string_view bytes) {
-  namespace fs = std::filesystem;
   FileOutcome out;
   auto fail = [&](int err) {
     out.error = SaveError(path, err);
@@ -438,17 +621,20 @@ FileOutcome WriteSectionFile(const std::string& path, std::string_view bytes) {
   };
   // The system would take the path only up to a NUL byte: another file.
   if (path.find('\0') != std::string::npos) return fail(EINVAL);
-  std::string target = path;
-  if (int err = FollowLinks(target)) return fail(err);
-  fs::path targetPath(target);
-  std::string name = targetPath.filename().string();
-  if (name.empty() || name == "." || name == "..") return fail(EISDIR);
-  std::string folderName = targetPath.parent_path().string();
-  if (folderName.empty()) folderName = ".";
+  // Whatever a save writes, an open reads back: a file the open would refuse
+  // as too large is not written at all.
+  if (bytes.size() > kMaxSectionFileBytes) {
+    out.error = "ERRORE!! CAN NOT SAVE THE FILE " + path + " ; IT WOULD BE LARGER THAN 1 MB";
+    return out;
+  }
+  Place place;
+  if (int err = Locate(path, place)) return fail(err);
+  const std::string& name = place.name;
+  if (name == "." || name == "..") return fail(EISDIR);
 
-  // Everything below goes through the folder's descriptor: the temporary
-  // file, the rename and the flush all act on the one folder.
-  Descriptor folder(::open(folderName.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  // Everything below goes through the folder's descriptor: the new file,
+  // its name, the rename and the flush all act on the one folder.
+  Descriptor folder(::openat(place.folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!folder.ok()) return fail(errno);
   struct stat st {};
   if (::fstat(folder.get(), &st) != 0) return fail(errno);
@@ -456,35 +642,71 @@ FileOutcome WriteSectionFile(const std::string& path, std::string_view bytes) {
   if ((st.st_mode & 0222) == 0) return fail(EACCES);
 
   struct stat old {};
-  bool replacing = false;
-  if (::fstatat(folder.get(), name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0) {
+  Descriptor oldFile(-1);
+  const bool replacing = place.exists;
+  if (replacing) {
+    old = place.st;
     if (S_ISDIR(old.st_mode)) return fail(EISDIR);
     // A device or a pipe is never replaced by a file.
     if (!S_ISREG(old.st_mode)) return notAFile();
     if ((old.st_mode & 0222) == 0) return fail(EACCES);
     // Only who may write the old file may replace it: a writable folder is
     // not enough. The file system answers, opening it (never truncating,
-    // never waiting); what was opened is judged on that descriptor.
-    Descriptor probe(::openat(folder.get(), name.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
-    if (!probe.ok()) return fail(errno);
-    if (::fstat(probe.get(), &old) != 0) return fail(errno);
+    // never waiting); what was opened is judged on that descriptor, which
+    // also gives the new file the old one's attributes.
+    oldFile.Reset(::openat(folder.get(), name.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
+    if (!oldFile.ok()) return fail(errno);
+    if (::fstat(oldFile.get(), &old) != 0) return fail(errno);
     if (!S_ISREG(old.st_mode)) return notAFile();
-    replacing = true;
-  } else if (errno != ENOENT) {
-    return fail(errno);
+    // A folder that only takes new names cannot have a file replaced: the
+    // rename would fail with the new file written beside the old.
+    if (AppendOnly(folder.get())) return fail(EPERM);
   }
+  const struct stat* keep = replacing ? &old : nullptr;
 
-  std::string temp;
-  if (int err = WriteTemporary(folder.get(), name.size(), bytes, replacing ? &old : nullptr, temp)) return fail(err);
-  if (::renameat(folder.get(), temp.c_str(), folder.get(), name.c_str()) != 0) {
-    int err = errno;
-    ::unlinkat(folder.get(), temp.c_str(), 0);
-    return fail(err);
-  }
+  // Fails with err after the new content was given the temporary name temp:
+  // the copy is removed, or named in the message where it cannot be.
+  auto failLeaving = [&](int err, const std::string& temp) {
+    fail(err);
+    if (!temp.empty() && ::unlinkat(folder.get(), temp.c_str(), 0) != 0)
+      out.error += " ; A COPY IS LEFT AS " + PathIn(place.where, temp);
+    return out;
+  };
   // The rename lasts through a power cut only once the folder is flushed. A
   // file system that has no flush for folders (EINVAL) has nothing to flush.
-  if (::fsync(folder.get()) != 0 && errno != EINVAL) return fail(errno);
-  return out;
+  auto flush = [&] {
+    if (::fsync(folder.get()) != 0 && errno != EINVAL) return fail(errno);
+    return out;
+  };
+
+  // The new content is written into a file without a name where the file
+  // system has them, and named only when it is complete: a save killed
+  // before then leaves nothing. A new file is given its own name at once,
+  // with no temporary name and nothing to rename; a replacing one takes a
+  // temporary name, then the old one's by a rename.
+  std::string temp;
+  Descriptor unnamed(::openat(folder.get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, replacing ? 0600 : 0666));
+  if (unnamed.ok()) {
+    if (int err = Fill(unnamed.get(), bytes, keep, oldFile.get())) return fail(err);
+    int named = replacing ? EEXIST : LinkUnnamed(unnamed.get(), folder.get(), name);
+    if (named == 0) {
+      // Its content was flushed before it had a name: closing it changes
+      // nothing on the disk.
+      unnamed.Close();
+      return flush();
+    }
+    // A name that appeared meanwhile (or the file to replace) is replaced
+    // by a rename, as below.
+    if (named == EEXIST && NameUnnamed(unnamed.get(), folder.get(), name.size(), temp) == 0) {
+      if (int closed = unnamed.Close()) return failLeaving(closed, temp);
+    }
+    // Otherwise it cannot be named here: written again under a name.
+  }
+  if (temp.empty()) {
+    if (int err = WriteNamed(folder.get(), name.size(), bytes, keep, oldFile.get(), temp)) return failLeaving(err, temp);
+  }
+  if (::renameat(folder.get(), temp.c_str(), folder.get(), name.c_str()) != 0) return failLeaving(errno, temp);
+  return flush();
 }
 
 }  // namespace veltra

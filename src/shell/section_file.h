@@ -20,13 +20,24 @@ std::string FromWindows1252(std::string_view bytes);
 // never becomes the root folder.
 std::string SectionPath(std::string_view folder, std::string_view name, std::string_view type);
 
+// The paths below are walked one name at a time, and every symbolic link
+// met on the way (one that stands for a folder of the path as well as one
+// for the file) is followed as opening the path would follow it, but in a
+// shared sticky folder (world-writable and sticky, as the system's
+// temporary folder) only a link of the user or of the folder's owner is,
+// whatever the system is set to. Another user's link there is refused.
+
 // True when a regular file stands at the path.
 bool SectionFileExists(const std::string& path);
-// True when the system finds nothing at the path (nor where a link in it
-// points). Anything else there, a folder, a pipe or a device included, is
-// for ReadSectionFile to open or to refuse.
+// True when nothing stands at the path (nor where a link in it points).
+// Anything else there, a folder, a pipe, a device or a link that may not be
+// followed included, is for ReadSectionFile to open or to refuse.
 bool NothingAt(const std::string& path);
 
+// The largest section file: an open refuses a larger file, and a save
+// refuses to write one, so that whatever a save writes an open reads back.
+// A box holds as many characters, so that every line of a file that opens
+// fits its box.
 inline constexpr std::size_t kMaxSectionFileBytes = 1024 * 1024;
 
 // Splits file bytes into lines: CR LF or LF ends a line; a last line without
@@ -41,15 +52,21 @@ struct FileOutcome {
 
 // Reads a whole section file and closes it. Refuses (with a message naming
 // the path) what is not a regular file, a file that cannot be read, one over
-// 1 MiB, one with a NUL byte, and one with fewer than minLines lines. What
-// is not a regular file is refused before it is opened (opening a device can
-// act by itself); a file swapped for another between the look and the open
-// is refused too.
+// 1 MiB, one with a NUL byte, one with fewer than minLines lines, and one
+// that would keep the program waiting. What is not a regular file is
+// refused before it is opened (opening a device can act by itself), and
+// again when what was opened is not one; a regular file that replaced the
+// one looked at (another program's save) is read.
 //
 // listLines is how many lines the program writes (0: as many as minLines).
 // A file shorter than that is an older, shorter file: an empty last line of
 // it only closes the file and is no line of the list, so it clears no box.
 FileOutcome ReadSectionFile(const std::string& path, std::size_t minLines, std::size_t listLines = 0);
+
+// The reading part of ReadSectionFile, on a descriptor already opened and
+// judged (path names it in messages): reads to the end without ever
+// waiting, and a read that would wait ends it with a message.
+FileOutcome ReadSectionFrom(int fd, const std::string& path, std::size_t minLines, std::size_t listLines = 0);
 
 // The file's bytes for the box texts, or the message naming the label of the
 // first text that cannot be saved (a character Windows-1252 lacks, a line
@@ -60,16 +77,20 @@ FileOutcome EncodeSectionFile(const std::vector<std::string>& texts,
 
 // Replaces the file at path with bytes atomically: a temporary file in the
 // same folder, then a rename, then the folder flushed so that the save
-// survives a power cut. The temporary file has no name until it is complete
+// survives a power cut. The new content has no name until it is complete
 // where the file system allows it, so that a save killed on the way leaves
-// nothing behind. A symbolic link is followed to the file it names (created
-// when it is not there); a loop of links is refused, and so is a link in a
-// shared sticky folder that belongs neither to the user saving nor to the
-// folder's owner. The replaced file keeps its mode, and its owner and group
-// where the process may set them. Refused: a folder or file marked read-only,
-// a file the process could not open for writing, anything that is not a
-// regular file. On failure the old file is untouched and the message names
-// the path and the reason.
+// nothing behind; a new file (nothing at the name) then gets its own name
+// directly, with no temporary name at all. A symbolic link is followed to
+// the file it names (created when it is not there); a loop of links is
+// refused, and so is a link that may not be followed (above). The replaced
+// file keeps its mode, its extended attributes and its access list, and its
+// owner and group where the process may set them; where its access list
+// cannot be kept the save is refused. Refused too: bytes over 1 MiB, a folder
+// or file marked read-only, a file the process could not open for writing,
+// a file in a folder that only takes new names (append-only), anything that
+// is not a regular file. On failure the old file is untouched and the
+// message names the path and the reason, and the copy left beside it where
+// one could not be removed.
 FileOutcome WriteSectionFile(const std::string& path, std::string_view bytes);
 
 }  // namespace veltra

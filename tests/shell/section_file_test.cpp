@@ -4,27 +4,33 @@
 #include <gtest/gtest.h>
 #include <grp.h>
 #include <linux/filter.h>
+#include <linux/fs.h>
 #include <linux/seccomp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/inotify.h>
+#include <sys/ioctl.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <random>
 #include <sstream>
 
 namespace veltra {
@@ -149,22 +155,32 @@ std::string BecomeNobody() {
   return "";
 }
 
-// Kills the process at its first flush of a file to the disk, as a power cut
-// or a SIGKILL would at that moment; empty, or why it cannot.
-std::string KillAtTheFirstFlush() {
-  sock_filter filter[] = {
-      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fsync, 0, 1),
-      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS),
-      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-  };
-  sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+// Answers the process's own calls of the listed system calls with action
+// from now on: a kill, or a failure (SECCOMP_RET_ERRNO | the error number);
+// empty, or why it cannot.
+std::string AtSystemCalls(std::initializer_list<long> calls, std::uint32_t action) {
+  std::vector<sock_filter> filter = {BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
+  for (long call : calls) {
+    filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(call), 0, 1));
+    filter.push_back(BPF_STMT(BPF_RET | BPF_K, action));
+  }
+  filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+  sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
   rlimit noCore{0, 0};
   ::setrlimit(RLIMIT_CORE, &noCore);
   if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
     return std::string("cannot stop a process at a system call: ") + std::strerror(errno);
   return "";
 }
+
+// Kills the process at its first flush of a file to the disk, as a power cut
+// or a SIGKILL would at that moment; empty, or why it cannot.
+std::string KillAtTheFirstFlush() { return AtSystemCalls({__NR_fsync}, SECCOMP_RET_KILL_PROCESS); }
+
+// Every way of renaming a file, and of removing one.
+const std::initializer_list<long> kRenames = {__NR_rename, __NR_renameat, __NR_renameat2};
+const std::initializer_list<long> kRenamesAndRemovals = {__NR_rename, __NR_renameat, __NR_renameat2, __NR_unlink,
+                                                         __NR_unlinkat};
 
 // The names in a folder, hidden ones included, sorted.
 std::vector<std::string> Names(const fs::path& folder) {
@@ -602,6 +618,365 @@ TEST_F(SectionFileTest, AnotherUsersLinkInASharedStickyFolderIsNotFollowed) {
     EXPECT_EQ(Get(c.file), c.followed ? "new\r\n" : "old\r\n") << c.what;
     EXPECT_TRUE(fs::is_symlink(link)) << c.what;
   }
+}
+
+
+// Whatever a save writes, an open reads back: a save whose file would be
+// larger than an open takes (two boxes of 600,000 characters, one full box,
+// a few characters added to a file just under the limit) is refused, writes
+// nothing and keeps the old file.
+TEST_F(SectionFileTest, ASaveNeverWritesAFileLargerThanAnOpenTakes) {
+  const std::string path = Path("A.VLT11");
+  auto twoBoxes = [] {
+    std::string bytes;
+    EXPECT_TRUE(EncodeSectionFile({std::string(600000, 'A'), std::string(600000, 'B')}, {"L1", "L2"}, &bytes).ok());
+    return bytes;
+  };
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool saved;
+  };
+  const Case cases[] = {
+      {"two boxes of 600,000 characters", twoBoxes(), false},
+      {"one full box and its line end", std::string(kMaxSectionFileBytes, 'A') + "\r\n", false},
+      {"one byte over", std::string(kMaxSectionFileBytes - 2, 'A') + "A\r\n", false},
+      {"the largest file that opens", std::string(kMaxSectionFileBytes - 2, 'A') + "\r\n", true},
+  };
+  for (bool replacing : {false, true}) {
+    for (const Case& c : cases) {
+      fs::remove(path);
+      if (replacing) Put(path, "old\r\n");
+      FileOutcome w = WriteSectionFile(path, c.bytes);
+      if (c.saved) {
+        ASSERT_TRUE(w.ok()) << c.what << ": " << w.error;
+        FileOutcome r = ReadSectionFile(path, 1);
+        EXPECT_TRUE(r.ok()) << c.what << ": " << r.error;
+        EXPECT_TRUE(Get(path) == c.bytes) << c.what;
+        continue;
+      }
+      EXPECT_EQ(w.error, "ERRORE!! CAN NOT SAVE THE FILE " + path + " ; IT WOULD BE LARGER THAN 1 MB") << c.what;
+      EXPECT_EQ(Names(dir_), replacing ? std::vector<std::string>{"A.VLT11"} : std::vector<std::string>{}) << c.what;
+      if (replacing) {
+        EXPECT_TRUE(Get(path) == "old\r\n") << c.what;
+      }
+    }
+  }
+}
+
+// A file's POSIX access list as the system stores it: version 2, then each
+// entry's tag, permissions and id, little-endian.
+std::string AccessList(std::initializer_list<std::array<std::uint32_t, 3>> entries) {
+  constexpr std::uint32_t kNoId = 0xFFFFFFFF;
+  std::string bytes;
+  auto put = [&bytes](std::uint32_t value, int size) {
+    for (int i = 0; i < size; ++i) bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+  };
+  put(2, 4);
+  for (const auto& [tag, perm, id] : entries) {
+    put(tag, 2);
+    put(perm, 2);
+    put(id == 0 ? kNoId : id, 4);
+  }
+  return bytes;
+}
+// The tags of its entries: the owner, a named user, the owning group, a
+// named group, the mask and the others. A zero id is none.
+enum : std::uint32_t { kOwner = 0x01, kUser = 0x02, kGroup = 0x04, kNamedGroup = 0x08, kMask = 0x10, kOthers = 0x20 };
+constexpr const char* kAccessAttribute = "system.posix_acl_access";
+constexpr const char* kDefaultAttribute = "system.posix_acl_default";
+
+// An extended attribute of a file; nullopt when it has none of that name.
+std::optional<std::string> Attribute(const std::string& path, const char* name) {
+  char value[4096];
+  ssize_t n = ::getxattr(path.c_str(), name, value, sizeof value);
+  if (n < 0) return std::nullopt;
+  return std::string(value, static_cast<std::size_t>(n));
+}
+
+// A file 0640 whose access list gives user 1235 rw and group 1241 r (the
+// mask, the mode's group bits, is r): a save that kept only the mode would
+// give the owning group what the mask allows and shut 1235 and 1241 out. The
+// new file gets the old one's access list and other attributes; where the
+// list cannot be set, the save is refused. A file without a list in a folder
+// whose default list names other users gets no list: a user removed from the
+// file could otherwise read it again.
+TEST_F(SectionFileTest, AReplacedFileKeepsItsAccessListAndNeverOpensWider) {
+  const std::string acl = AccessList({{kOwner, 6, 0}, {kUser, 6, 1235}, {kGroup, 4, 0}, {kNamedGroup, 4, 1241},
+                                      {kMask, 4, 0}, {kOthers, 0, 0}});
+  const std::string path = Path("A.VLT11");
+  Put(path, "old\r\n");
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  if (::setxattr(path.c_str(), kAccessAttribute, acl.data(), acl.size(), 0) != 0)
+    GTEST_SKIP() << "no access lists here: " << std::strerror(errno);
+  const bool userAttributes = ::setxattr(path.c_str(), "user.veltra", "kept", 4, 0) == 0;
+  auto mode = [](const std::string& p) {
+    struct stat st {};
+    EXPECT_EQ(::stat(p.c_str(), &st), 0);
+    return st.st_mode & 07777;
+  };
+  ASSERT_EQ(mode(path), 0640u);
+
+  // Where the list cannot be set, the save is refused and nothing changes.
+  std::optional<std::string> refused = InChild([&] {
+    std::string why = AtSystemCalls({__NR_fsetxattr}, SECCOMP_RET_ERRNO | EOPNOTSUPP);
+    if (!why.empty()) return "SKIP " + why;
+    return WriteSectionFile(path, "new\r\n").error;
+  });
+  ASSERT_TRUE(refused.has_value());
+  if (refused->rfind("SKIP ", 0) != 0) {
+    EXPECT_EQ(*refused, "ERRORE!! CAN NOT SAVE THE FILE " + path + " ; ITS ACCESS LIST CAN NOT BE KEPT");
+    EXPECT_EQ(Get(path), "old\r\n");
+    EXPECT_EQ(Names(dir_), std::vector<std::string>{"A.VLT11"});
+  }
+
+  ASSERT_TRUE(WriteSectionFile(path, "new\r\n").ok());
+  EXPECT_EQ(Get(path), "new\r\n");
+  EXPECT_EQ(Attribute(path, kAccessAttribute), acl);
+  EXPECT_EQ(mode(path), 0640u);
+  if (userAttributes) {
+    EXPECT_EQ(Attribute(path, "user.veltra"), "kept");
+  }
+
+  // A folder whose default list gives 1235 rw; the file in it has had its
+  // own list removed (setfacl -b).
+  fs::create_directory(Path("listed"));
+  const std::string inherited =
+      AccessList({{kOwner, 7, 0}, {kUser, 6, 1235}, {kGroup, 4, 0}, {kMask, 6, 0}, {kOthers, 0, 0}});
+  const std::string listedFolder = Path("listed");
+  ASSERT_EQ(::setxattr(listedFolder.c_str(), kDefaultAttribute, inherited.data(), inherited.size(), 0), 0)
+      << std::strerror(errno);
+  const std::string removed = Path("listed/B.VLT11");
+  Put(removed, "old\r\n");
+  ASSERT_EQ(::removexattr(removed.c_str(), kAccessAttribute), 0);
+  ASSERT_EQ(::chmod(removed.c_str(), 0640), 0);
+  ASSERT_TRUE(WriteSectionFile(removed, "new\r\n").ok());
+  EXPECT_EQ(Get(removed), "new\r\n");
+  EXPECT_EQ(Attribute(removed, kAccessAttribute), std::nullopt) << "the folder's list reached the file";
+  EXPECT_EQ(mode(removed), 0640u);
+  // A new file there gets the folder's list, as any new file does.
+  ASSERT_TRUE(WriteSectionFile(Path("listed/C.VLT11"), "new\r\n").ok());
+  EXPECT_NE(Attribute(Path("listed/C.VLT11"), kAccessAttribute), std::nullopt);
+}
+
+// A link that stands for a folder of the path in a shared sticky folder is
+// under the same rule as a link that stands for the file: followed only when
+// it is the saving user's or the folder owner's. The owner of st/proj
+// renames it away and plants st/proj as a link to the user's private folder:
+// a save (or an open) of st/proj/report.VLT11 must not reach the user's own
+// report.VLT11 there.
+TEST_F(SectionFileTest, AnotherUsersLinkOnTheWayThroughASharedStickyFolderIsNotFollowed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs a process that may act as other users (root)";
+  constexpr uid_t kRoot = 0, kOther = 1, kNobody = 65534;
+  ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
+  fs::create_directory(Path("st"));
+  ASSERT_EQ(::chmod(Path("st").c_str(), 01777), 0);
+  // The users' private folders, each with a report of theirs.
+  for (const auto& [folder, user] : {std::pair{"nobody", kNobody}, std::pair{"root", kRoot}}) {
+    fs::create_directory(Path(folder));
+    if (::chown(Path(folder).c_str(), user, user) != 0)
+      GTEST_SKIP() << "cannot give a folder to another user: " << std::strerror(errno);
+    ASSERT_EQ(::chmod(Path(folder).c_str(), 0700), 0);
+  }
+  struct Case {
+    const char* what;
+    uid_t saver, linkOwner;
+    const char* folder;  // where the link leads
+    bool followed;
+  };
+  const Case cases[] = {
+      {"nobody, through another user's link", kNobody, kOther, "nobody", false},
+      {"root, through nobody's link", kRoot, kNobody, "root", false},
+      {"nobody, through a link of their own", kNobody, kNobody, "nobody", true},
+      {"nobody, through the folder owner's link", kNobody, kRoot, "nobody", true},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string report = Path(std::string(c.folder) + "/report.VLT11");
+    Put(report, "old\r\n");
+    ASSERT_EQ(::chown(report.c_str(), c.saver, c.saver), 0);
+    const std::string project = Path("st/proj" + std::to_string(++n));
+    fs::create_symlink(Path(c.folder), project);
+    ASSERT_EQ(::lchown(project.c_str(), c.linkOwner, c.linkOwner), 0);
+    const std::string path = project + "/report.VLT11";
+    std::optional<std::string> result = InChild([&] {
+      std::string why = c.saver == kRoot ? "" : BecomeNobody();
+      if (!why.empty()) return "SKIP " + why;
+      std::string opened = ReadSectionFile(path, 1).error;
+      return opened + "|" + WriteSectionFile(path, "new\r\n").error;
+    });
+    ASSERT_TRUE(result.has_value()) << c.what;
+    if (result->rfind("SKIP ", 0) == 0) GTEST_SKIP() << result->substr(5);
+    EXPECT_EQ(*result, c.followed ? "|"
+                                  : "ERRORE!! CAN NOT OPEN THE FILE " + path + " ; PERMISSION DENIED|" +
+                                        "ERRORE!! CAN NOT SAVE THE FILE " + path + " ; PERMISSION DENIED")
+        << c.what;
+    EXPECT_EQ(Get(report), c.followed ? "new\r\n" : "old\r\n") << c.what;
+    EXPECT_TRUE(fs::is_symlink(project)) << c.what;
+  }
+}
+
+// A new file gets its name only once it is complete, and directly: no
+// temporary name, so a kill at any moment leaves nothing beside it. Stopped
+// where a temporary would be renamed, the save of a new file has nothing to
+// rename; killed at random, it leaves the whole file or nothing.
+TEST_F(SectionFileTest, ANewFileKilledAtAnyMomentLeavesNothingBesideIt) {
+  const std::string path = Path("A.VLT11");
+  const std::string bytes = std::string(100000, 'x') + "\r\n";
+  std::optional<std::string> result = InChild([&] {
+    std::string why = AtSystemCalls(kRenames, SECCOMP_RET_KILL_PROCESS);
+    if (!why.empty()) return "SKIP " + why;
+    return "SAVED " + WriteSectionFile(path, bytes).error;
+  });
+  ASSERT_TRUE(result.has_value());
+  if (result->rfind("SKIP ", 0) == 0) GTEST_SKIP() << result->substr(5);
+  EXPECT_EQ(*result, "SAVED ") << "the save of a new file renamed a temporary";
+  EXPECT_EQ(Names(dir_), std::vector<std::string>{"A.VLT11"});
+
+  // A child saving new files one after another, killed after a random
+  // wait: each name in the folder is one of its files, whole.
+  std::mt19937 random(12345);
+  int saved = 0;
+  for (int kill = 0; kill < 100; ++kill) {
+    for (const std::string& name : Names(dir_)) fs::remove(Path(name));
+    int started[2];
+    ASSERT_EQ(::pipe(started), 0);
+    pid_t saver = ::fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+      ::close(started[0]);
+      // A first save in a new process is slower than the rest.
+      WriteSectionFile(Path("W.VLT11"), bytes);
+      ::unlink(Path("W.VLT11").c_str());
+      if (::write(started[1], "S", 1) != 1) ::_exit(1);
+      for (int n = 0;; ++n) WriteSectionFile(Path("N" + std::to_string(n) + ".VLT11"), bytes);
+    }
+    // The wait starts when the child saves, however long it took to start.
+    ::close(started[1]);
+    char go;
+    ASSERT_EQ(::read(started[0], &go, 1), 1);
+    ::close(started[0]);
+    ::usleep(std::uniform_int_distribution<useconds_t>(0, 3000)(random));
+    ::kill(saver, SIGKILL);
+    ::waitpid(saver, nullptr, 0);
+    for (const std::string& name : Names(dir_)) {
+      ASSERT_TRUE(name.size() > 7 && name[0] == 'N' && name.substr(name.size() - 6) == ".VLT11")
+          << name << " left after " << kill << " kills";
+      ASSERT_TRUE(Get(Path(name)) == bytes) << name << " torn after " << kill << " kills";
+      ++saved;
+    }
+  }
+  EXPECT_GT(saved, 0) << "no save was ever complete when killed";
+}
+
+// Where a temporary file cannot be removed after a failed rename, the
+// message names it: nothing is left without a word.
+TEST_F(SectionFileTest, ACopyThatCannotBeRemovedIsNamed) {
+  const std::string path = Path("A.VLT11");
+  Put(path, "old\r\n");
+  std::optional<std::string> result = InChild([&] {
+    std::string why = AtSystemCalls(kRenamesAndRemovals, SECCOMP_RET_ERRNO | EPERM);
+    if (!why.empty()) return "SKIP " + why;
+    return WriteSectionFile(path, "new\r\n").error;
+  });
+  ASSERT_TRUE(result.has_value());
+  if (result->rfind("SKIP ", 0) == 0) GTEST_SKIP() << result->substr(5);
+  EXPECT_EQ(Get(path), "old\r\n");
+  std::vector<std::string> names = Names(dir_);
+  ASSERT_EQ(names.size(), 2u) << *result;
+  const std::string left = names[0] == "A.VLT11" ? names[1] : names[0];
+  EXPECT_EQ(*result, "ERRORE!! CAN NOT SAVE THE FILE " + path + " ; OPERATION NOT PERMITTED ; A COPY IS LEFT AS " +
+                         Path(left));
+  EXPECT_EQ(Get(Path(left)), "new\r\n");
+}
+
+// In a folder where names can only be added (append-only), a new file is
+// saved (linked straight to its name); a replace, which would have to take
+// a name away, is refused before anything is written.
+TEST_F(SectionFileTest, AnAppendOnlyFolderTakesANewFileAndLeavesNothing) {
+  const std::string folder = Path("ao");
+  fs::create_directory(folder);
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  int flags = 0;
+  if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) != 0) {
+    ::close(fd);
+    GTEST_SKIP() << "no file flags here";
+  }
+  int appendOnly = flags | FS_APPEND_FL;
+  if (::ioctl(fd, FS_IOC_SETFLAGS, &appendOnly) != 0) {
+    std::string why = std::strerror(errno);
+    ::close(fd);
+    GTEST_SKIP() << "cannot make a folder append-only: " << why;
+  }
+  const std::string path = folder + "/N.VLT11";
+  FileOutcome created = WriteSectionFile(path, "first\r\n");
+  FileOutcome replaced = WriteSectionFile(path, "second\r\n");
+  std::vector<std::string> names = Names(folder);
+  ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+  ::close(fd);
+  EXPECT_TRUE(created.ok()) << created.error;
+  EXPECT_EQ(replaced.error, "ERRORE!! CAN NOT SAVE THE FILE " + path + " ; OPERATION NOT PERMITTED");
+  EXPECT_EQ(names, std::vector<std::string>{"N.VLT11"});
+  EXPECT_EQ(Get(path), "first\r\n");
+}
+
+// Another program saving the same file replaces it by a rename, over and
+// over: every open meanwhile reads one whole file, never a refusal.
+TEST_F(SectionFileTest, AnOpenDuringAnotherProgramsSaveReadsAWholeFile) {
+  const std::string path = Path("A.VLT11");
+  const std::string first = "FIRST\r\n" + std::string(2000, '1') + "\r\n";
+  const std::string second = "SECOND\r\n" + std::string(3000, '2') + "\r\n";
+  Put(path, first);
+  pid_t saver = ::fork();
+  ASSERT_GE(saver, 0);
+  if (saver == 0) {
+    for (int i = 0; i < 100000; ++i) WriteSectionFile(path, i % 2 ? first : second);
+    ::_exit(0);
+  }
+  int opens = 0, refused = 0;
+  std::string refusal;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+  while (std::chrono::steady_clock::now() < until) {
+    FileOutcome r = ReadSectionFile(path, 2);
+    ++opens;
+    if (!r.ok()) {
+      ++refused;
+      refusal = r.error;
+      continue;
+    }
+    ASSERT_EQ(r.lines.size(), 2u);
+    ASSERT_TRUE(r.lines[0] == "FIRST" ? r.lines[1] == std::string(2000, '1') : r.lines[1] == std::string(3000, '2'))
+        << r.lines[0];
+  }
+  ::kill(saver, SIGKILL);
+  ::waitpid(saver, nullptr, 0);
+  EXPECT_EQ(refused, 0) << "of " << opens << " opens: " << refusal;
+}
+
+// A regular file that never answers (a link to a trace pipe, a stalled file
+// system) would keep a reading open waiting forever: what would wait ends
+// the open with a message. A pipe that a writer keeps open plays that file.
+TEST_F(SectionFileTest, AReadThatWouldWaitEndsTheOpen) {
+  const std::string path = Path("T.VLT11");
+  int silent[2];
+  ASSERT_EQ(::pipe(silent), 0);
+  ASSERT_EQ(::write(silent[1], "A\r\nB\r\n", 6), 6);
+  std::optional<std::string> error =
+      InChild([&] { return ReadSectionFrom(silent[0], path, 1).error; }, std::chrono::seconds(5));
+  ::close(silent[0]);
+  ::close(silent[1]);
+  ASSERT_TRUE(error.has_value()) << "the read waited";
+  EXPECT_EQ(*error, "ERRORE!! CAN NOT OPEN THE FILE " + path + " ; IT WOULD KEEP THE PROGRAM WAITING");
+  // One that comes to its end is read whole.
+  int ended[2];
+  ASSERT_EQ(::pipe(ended), 0);
+  ASSERT_EQ(::write(ended[1], "A\r\nB\r\n", 6), 6);
+  ::close(ended[1]);
+  FileOutcome read = ReadSectionFrom(ended[0], path, 1);
+  ::close(ended[0]);
+  ASSERT_TRUE(read.ok()) << read.error;
+  EXPECT_EQ(read.lines, (std::vector<std::string>{"A", "B"}));
 }
 
 }  // namespace

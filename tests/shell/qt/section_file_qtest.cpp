@@ -1,5 +1,6 @@
 // The section file through the real windows: what an open puts into the
-// boxes is saved back byte for byte, a text the file cannot hold is refused,
+// boxes is saved back byte for byte, a save the open would refuse writes
+// nothing, a text the file cannot hold is refused,
 // an older, shorter file that ends in an empty line leaves the boxes it lacks
 // as they were, and the dialog starts in a folder that exists.
 #include <sys/stat.h>
@@ -55,6 +56,48 @@ class SectionFileWindows : public QObject, ProgramWindow {
     Shortcut(QKeySequence("Ctrl+S"));
     QCOMPARE(ReadFile("A.VLT11"), file);
     QCOMPARE(prompter->asked.size(), size_t{0});
+  }
+
+  // Whatever a save writes, an open reads back: a save whose file would be
+  // larger than an open takes (two boxes of 600,000 characters, one full
+  // box) is refused with a message, writes nothing and keeps the old file.
+  void aSaveTheOpenWouldRefuseWritesNothing_data() {
+    QTest::addColumn<QString>("how");  // SAVE AS over a file or of a new one, or Ctrl+S
+    QTest::addColumn<QList<int>>("boxes");
+    QTest::addColumn<int>("length");
+    QTest::newRow("SAVE AS over a file, two boxes of 600,000") << "over" << QList<int>{1, 2} << 600000;
+    QTest::newRow("SAVE AS of a new file, two boxes of 600,000") << "new" << QList<int>{1, 2} << 600000;
+    QTest::newRow("Ctrl+S, one full box") << "Ctrl+S" << QList<int>{1} << int(kMaxSectionFileBytes);
+  }
+  void aSaveTheOpenWouldRefuseWritesNothing() {
+    QFETCH(QString, how);
+    QFETCH(QList<int>, boxes);
+    QFETCH(int, length);
+    QVERIFY(Start(BoxProgram()));
+    app->form3().setFolder(dir->path());
+    const QByteArray old = "OLD\r\n" + kOtherLines;
+    if (how == "Ctrl+S") {
+      box(1)->setText("OLD");
+      ExpectSavedAs("A", "A.VLT11", old);
+    } else if (how == "over") {
+      WriteFile("A.VLT11", old);
+      prompter->answers.push_back(Answer::Yes);  // to replacing the file
+    }
+    for (int n : boxes) box(n)->setText(QString(length, QChar('N')));
+    QCOMPARE(box(1)->text().size(), length);
+    const std::size_t before = prompter->asked.size();
+    if (how == "Ctrl+S")
+      Shortcut(QKeySequence("Ctrl+S"));
+    else
+      FileDialog("MENSAVEAS", "A");
+    QCOMPARE(prompter->asked.size(), before + (how == "over" ? 2 : 1));
+    const Asked& said = prompter->asked.back();
+    QCOMPARE(said.text, "ERRORE!! CAN NOT SAVE THE FILE " + dir->filePath("A.VLT11") + " ; IT WOULD BE LARGER THAN 1 MB");
+    QCOMPARE(said.title, QString("ERRORE BOX"));
+    QVERIFY(ReadFile("A.VLT11") == (how == "new" ? QByteArray() : old));
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden).size(), how == "new" ? 0 : 1);
+    QCOMPARE(app->form3().isVisible(), how != "Ctrl+S");
+    QCOMPARE(saveFlag(), how == "Ctrl+S");
   }
 
   // Half of a character (a lone surrogate) has no byte in the file: the save
