@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <algorithm>
 #include <vector>
@@ -13,6 +14,14 @@
 
 namespace veltra {
 
+namespace {
+
+// The text a message box shows so that it fits the screen whatever the
+// message: a run of characters too wide for a line gets a point where the
+// box may break it (a zero-width space), and a text that would fill more
+// than half the screen's height is cut after the lines that fit, with "..."
+// as a quoted text is cut. A message that fits, breaking only where the box
+// breaks lines itself, shows as it is.
 QString FitToScreen(const QString& text, const QFont& font, const QRect& screen) {
   // A message box wraps a long text at half the screen's width, at most 500
   // px, less its margins; the lines here are a little narrower than that.
@@ -51,13 +60,21 @@ QString FitToScreen(const QString& text, const QFont& font, const QRect& screen)
     const std::size_t characters = static_cast<std::size_t>(QStringView(shown).left(cut).toUcs4().size());
     shown = Q(QuotedText(U(shown), characters));
   }
-  // The label breaks lines only at blanks and the like: a run broken here
-  // inside gets a zero-width space there, a point where the label may break
-  // it too. From the last start back, so that the earlier ones stay put.
-  for (auto s = starts.rbegin(); s != starts.rend(); ++s)
-    if (!shown[*s - 1].isSpace()) shown.insert(*s, QChar(0x200B));
+  // The label breaks lines only where the text allows it (at blanks and the
+  // like): a run broken here inside gets a zero-width space there, a point
+  // where the label may break it too. From the last start back, so that the
+  // earlier ones stay put.
+  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, shown);
+  std::vector<qsizetype> inside;
+  for (qsizetype start : starts) {
+    breaks.setPosition(start);
+    if (!breaks.isAtBoundary()) inside.push_back(start);
+  }
+  for (auto s = inside.rbegin(); s != inside.rend(); ++s) shown.insert(*s, QChar(0x200B));
   return shown;
 }
+
+}  // namespace
 
 Answer DialogPrompter::Ask(QWidget* parent, const QString& text, const QString& title, Buttons buttons) {
   // Above the window the user is in (the file dialog when its OK speaks,

@@ -6,8 +6,6 @@
 
 #include "effects.h"
 
-class QFont;
-class QRect;
 class QWidget;
 
 namespace veltra {
@@ -21,15 +19,8 @@ class Prompter {
   virtual void Beep() = 0;
 };
 
-// The text a message box shows so that it fits the screen whatever the
-// message: a run of characters too wide for a line gets a point where the
-// box may break it (a zero-width space), and a text that would fill more
-// than half the screen's height is cut after the lines that fit, with
-// "..." as a quoted text is cut. A message that fits is shown unchanged.
-QString FitToScreen(const QString& text, const QFont& font, const QRect& screen);
-
-// Real message boxes: no icon, OK or Yes and No, the text as plain text
-// fitted to the screen.
+// Real message boxes: no icon, OK or Yes and No, the text as plain text,
+// fitted so that the box stays within the screen whatever the message.
 class DialogPrompter : public Prompter {
  public:
   Answer Ask(QWidget* parent, const QString& text, const QString& title, Buttons buttons) override;

@@ -153,18 +153,22 @@ class LongLines : public QObject, ProgramWindow {
   void aMessageBoxFitsTheScreenWhateverItsText_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("cut");
+    QTest::addColumn<bool>("asItIs");  // not a character added
     const QString blanks = QString("WWWWWWW ").repeated(kLongLine / 8);
-    QTest::newRow("a short message") << QString("ERRORE!! NOT ACCEPTABLE DATA FOR B1") << false;
-    QTest::newRow("a long designation, quoted") << CutDesignationMessage() << false;
-    QTest::newRow("a megabyte without blanks") << "ERRORE!! ((" + QString(kLongLine, 'W') + "))" << true;
-    QTest::newRow("a megabyte with blanks") << "ERRORE!! ((" + blanks + "))" << true;
+    QTest::newRow("a short message") << QString("ERRORE!! NOT ACCEPTABLE DATA FOR B1") << false << true;
+    QTest::newRow("lines broken at blanks and hyphens")
+        << "ERRORE!! THE SECTION ((" + QString("TOP-FLANGE WEB-").repeated(12) + ")) IS NOT IN THE TABLE" << false << true;
+    QTest::newRow("a long designation, quoted") << CutDesignationMessage() << false << false;
+    QTest::newRow("a megabyte without blanks") << "ERRORE!! ((" + QString(kLongLine, 'W') + "))" << true << false;
+    QTest::newRow("a megabyte with blanks") << "ERRORE!! ((" + blanks + "))" << true << false;
     QTest::newRow("a long path") << "ERRORE!! CAN NOT SAVE THE FILE " + QString("/folder").repeated(600) + " ; REASON"
-                                 << true;
-    QTest::newRow("rich text") << QString("ERRORE!! THE SECTION ((<b>IPE140</b>)) IS NOT IN THE TABLE") << false;
+                                 << true << false;
+    QTest::newRow("rich text") << QString("ERRORE!! THE SECTION ((<b>IPE140</b>)) IS NOT IN THE TABLE") << false << true;
   }
   void aMessageBoxFitsTheScreenWhateverItsText() {
     QFETCH(QString, text);
     QFETCH(bool, cut);
+    QFETCH(bool, asItIs);
     const Shown shown = AskForReal(text, QString("message_box_%1").arg(QTest::currentDataTag()).replace(' ', '_'));
     QVERIFY(shown.seen);
     qInfo("%dx%d in %lld ms", shown.frame.width(), shown.frame.height(), shown.ms);
@@ -182,7 +186,7 @@ class LongLines : public QObject, ProgramWindow {
     } else {
       QCOMPARE(plain, text);
     }
-    if (text.size() < 200) QCOMPARE(shown.text, text);
+    if (asItIs) QCOMPARE(shown.text, text);
     // A megabyte took seconds to lay out.
     QVERIFY(shown.ms < 3000);
   }
