@@ -39,7 +39,7 @@ std::string QuotedText(std::string_view text, std::size_t limit) {
   for (std::size_t kept = 0; kept < limit && end < text.size(); ++kept) {
     // A first byte, then the bytes that it says continue it and that do.
     const unsigned char first = byte(end++);
-    const int more = first >= 0xF0 && first < 0xF8 ? 3 : first >= 0xE0 && first < 0xF0 ? 2 : first >= 0xC0 && first < 0xE0 ? 1 : 0;
+    const int more = first >= 0xF8 ? 0 : first >= 0xF0 ? 3 : first >= 0xE0 ? 2 : first >= 0xC0 ? 1 : 0;
     for (int k = 0; k < more && end < text.size() && (byte(end) & 0xC0) == 0x80; ++k) ++end;
   }
   if (end == text.size()) return std::string(text);

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 
 #include "box.h"
 #include "program_window.h"
@@ -23,12 +24,12 @@ namespace {
 
 constexpr int kLongLine = 1000000;
 
-// Far more than each step takes even on a slow machine under the
-// sanitizers (a fraction of a second here); what it catches is a step that
-// grows with the square of the line, or waits for ever.
+// Far more than each step takes even on a slow machine (a fraction of a
+// second, a few seconds under the sanitizers); what it catches is a step
+// that grows with the square of the line, or waits for ever.
 constexpr qint64 kStepLimitMs = 30000;
 
-// The not-in-table message of a designation of kLongLine X's.
+// The not-in-table message of a designation of more than 200 X's.
 QString CutDesignationMessage() {
   return "ERRORE!! THE SECTION ((" + QString(int(kQuotedTextLimit), 'X') +
          "...)) IS NOT IN THE TABLE; PLEASE SELECT A SECTION";
@@ -39,11 +40,11 @@ QString CutDesignationMessage() {
 struct Shown {
   bool seen = false;
   QString text;
-  QRect frame;          // the box on the screen, its frame included
-  QRect screen;         // the screen's available area
+  QRect frame;              // the box on the screen, its frame included
+  QRect screen;             // the screen's available area
   bool labelWhole = false;  // the label is as wide and high as its text needs
   bool buttonInside = false;
-  bool plainText = false;  // shown as plain text, whatever it looks like
+  bool plainText = false;   // shown as plain text, whatever it looks like
   qint64 ms = 0;
 };
 
@@ -72,7 +73,7 @@ Shown AskForReal(const QString& text, const QString& render) {
     SaveRender(box, render);
     QAbstractButton* ok = box->buttons().value(0);
     shown.buttonInside = ok && box->rect().contains(QRect(ok->mapTo(box, QPoint(0, 0)), ok->size()));
-    ok->click();
+    box->accept();
   });
   DialogPrompter real;
   real.Ask(nullptr, text, "ERRORE BOX", Buttons::Ok);
@@ -84,12 +85,12 @@ Shown AskForReal(const QString& text, const QString& render) {
 class LongLines : public QObject, ProgramWindow {
   Q_OBJECT
 
-  // The file of the program's start values with line `line` a megabyte of X.
-  QByteArray FileWithALongLine(int line) {
+  // The file of the program's start values with line `line` `length` X's.
+  QByteArray FileWithALongLine(int line, int length) {
     QByteArray bytes;
     const std::vector<int>& lines = form1().spec().file.lines;
     for (std::size_t i = 0; i < lines.size(); ++i)
-      bytes += (int(i) == line ? QByteArray(kLongLine, 'X') : box(lines[i])->text().toUtf8()) + "\r\n";
+      bytes += (int(i) == line ? QByteArray(length, 'X') : box(lines[i])->text().toUtf8()) + "\r\n";
     return bytes;
   }
 
@@ -115,15 +116,17 @@ class LongLines : public QObject, ProgramWindow {
     QFETCH(bool, quoted);
     QVERIFY(Start(program == 1 ? TwoIpeProgram() : program == 7 ? TwoChannelProgram() : BoxProgram()));
     const QString name = "LONG." + QString::fromStdString(form1().spec().file.type);
-    const QByteArray file = FileWithALongLine(line);
-    WriteFile(name, file);
     const int longBox = form1().spec().file.lines[std::size_t(line)];
+    // A megabyte, or as much as the box holds.
+    const int length = std::min(kLongLine, box(longBox)->maxLength());
+    const QByteArray file = FileWithALongLine(line, length);
+    WriteFile(name, file);
     QElapsedTimer clock;
 
     clock.start();
     OpenFile(qPrintable(name));
     const qint64 open = clock.restart();
-    QCOMPARE(box(longBox)->text().size(), kLongLine);
+    QCOMPARE(box(longBox)->text().size(), length);
     QVERIFY(results()->isVisible());
     const size_t messages = quoted ? 1 : 0;
     QCOMPARE(prompter->asked.size(), messages);
@@ -157,7 +160,8 @@ class LongLines : public QObject, ProgramWindow {
     const QString blanks = QString("WWWWWWW ").repeated(kLongLine / 8);
     QTest::newRow("a short message") << QString("ERRORE!! NOT ACCEPTABLE DATA FOR B1") << false << true;
     QTest::newRow("lines broken at blanks and hyphens")
-        << "ERRORE!! THE SECTION ((" + QString("TOP-FLANGE WEB-").repeated(12) + ")) IS NOT IN THE TABLE" << false << true;
+        << "ERRORE!! THE SECTION ((" + QString("TOP-FLANGE WEB-").repeated(12) + ")) IS NOT IN THE TABLE" << false
+        << true;
     QTest::newRow("a long designation, quoted") << CutDesignationMessage() << false << false;
     QTest::newRow("a megabyte without blanks") << "ERRORE!! ((" + QString(kLongLine, 'W') + "))" << true << false;
     QTest::newRow("a megabyte with blanks") << "ERRORE!! ((" + blanks + "))" << true << false;
