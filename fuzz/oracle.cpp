@@ -211,15 +211,25 @@ std::string CheckShownText(std::string_view raw, const std::vector<std::string>&
 }
 
 std::string CheckRunEffects(const ProgramSpec& spec, const Boxes& in, const Effects& effects) {
+  // A message quotes a free text cut where it is long: the cut form is
+  // masked as the whole text is.
   std::vector<std::string> freeTexts;
-  for (int b : FreeTextBoxes(spec))
-    if (b >= 0 && static_cast<std::size_t>(b) < in.size()) freeTexts.push_back(in[static_cast<std::size_t>(b)]);
+  for (int b : FreeTextBoxes(spec)) {
+    if (b < 0 || static_cast<std::size_t>(b) >= in.size()) continue;
+    const std::string& text = in[static_cast<std::size_t>(b)];
+    freeTexts.push_back(text);
+    if (std::string quoted = QuotedText(text); quoted != text) freeTexts.push_back(std::move(quoted));
+  }
+  // No message is longer than its own words and one quoted text.
+  constexpr std::size_t kLongestMessage = 200 + 4 * kQuotedTextLimit + 3;
   const int boxCount = spec.BoxCount();
   for (const Effect& e : effects) {
     switch (e.kind) {
       case Effect::Kind::AppendLine:
       case Effect::Kind::Message: {
         if (e.kind == Effect::Kind::Message && e.text.empty()) return "empty message";
+        if (e.kind == Effect::Kind::Message && e.text.size() > kLongestMessage)
+          return "message of " + std::to_string(e.text.size()) + " bytes: " + Quote(QuotedText(e.text, 80));
         std::string problem = CheckShownText(e.text, freeTexts);
         if (!problem.empty()) return problem;
         problem = CheckShownText(e.title, freeTexts);

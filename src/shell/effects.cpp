@@ -33,6 +33,19 @@ bool Run::Computable(const ErrorStyle& style, const std::vector<Property>& prope
   return true;
 }
 
+std::string QuotedText(std::string_view text, std::size_t limit) {
+  auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  std::size_t end = 0;  // the end of the characters kept so far
+  for (std::size_t kept = 0; kept < limit && end < text.size(); ++kept) {
+    // A first byte, then the bytes that it says continue it and that do.
+    const unsigned char first = byte(end++);
+    const int more = first >= 0xF8 ? 0 : first >= 0xF0 ? 3 : first >= 0xE0 ? 2 : first >= 0xC0 ? 1 : 0;
+    for (int k = 0; k < more && end < text.size() && (byte(end) & 0xC0) == 0x80; ++k) ++end;
+  }
+  if (end == text.size()) return std::string(text);
+  return std::string(text.substr(0, end)) + "...";
+}
+
 std::string PropertyLine(const Property& p) {
   double v = p.decimals < 0 ? p.value : RoundResult(p.value, p.decimals);
   return p.label + NumberText(v) + p.unit;

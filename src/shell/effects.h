@@ -2,6 +2,7 @@
 // the list back; the computation itself never touches a widget.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -103,6 +104,19 @@ class Run {
   }
   Effects effects_;
 };
+
+// How many characters of a box's text a message quotes. Far more than any
+// text a program expects there (the longest designation of the tables has
+// 11 characters), so a text typed or read for it is quoted whole; and few
+// enough that the message box stays a few lines high on any screen, however
+// long a line a file brought into the box.
+inline constexpr std::size_t kQuotedTextLimit = 200;
+
+// A text as a message quotes it: whole when it has at most `limit`
+// characters, else its first `limit` characters followed by "...". Texts are
+// UTF-8 and a character is one UTF-8 sequence: the cut never falls inside
+// one (a byte that is no part of a sequence counts as a character).
+std::string QuotedText(std::string_view text, std::size_t limit = kQuotedTextLimit);
 
 inline constexpr const char* kCannotCompute =
     "ERRORE!! THE SECTION PROPERTIES CAN NOT BE COMPUTED FOR THESE DATA";

@@ -50,7 +50,7 @@ std::vector<std::string> ProfilePropertyLines(const ProfileTable& table, std::st
 }
 
 std::string NotInTableMessage(std::string_view designation) {
-  return "ERRORE!! THE SECTION ((" + std::string(designation) + ")) IS NOT IN THE TABLE; PLEASE SELECT A SECTION";
+  return "ERRORE!! THE SECTION ((" + QuotedText(designation) + ")) IS NOT IN THE TABLE; PLEASE SELECT A SECTION";
 }
 
 bool RejectUnknownProfile(Run& run, const ProfileTable& table, std::string_view designation,

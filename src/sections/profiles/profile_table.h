@@ -109,7 +109,8 @@ std::vector<std::string> ProfilePropertyLines(const ProfileTable& table, std::st
 // The same with the sixteen common lines.
 std::vector<std::string> ProfilePropertyLines(const ProfileTable& table, std::string_view designation);
 
-// The message for a designation that is not in the table.
+// The message for a designation that is not in the table; a designation
+// too long for a message is quoted cut (QuotedText).
 std::string NotInTableMessage(std::string_view designation);
 
 // The check a profile program makes before it computes: when the designation

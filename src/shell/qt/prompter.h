@@ -19,7 +19,8 @@ class Prompter {
   virtual void Beep() = 0;
 };
 
-// Real message boxes: no icon, OK or Yes and No.
+// Real message boxes: no icon, OK or Yes and No, the text as plain text,
+// fitted so that the box stays within the screen whatever the message.
 class DialogPrompter : public Prompter {
  public:
   Answer Ask(QWidget* parent, const QString& text, const QString& title, Buttons buttons) override;
