@@ -1,8 +1,8 @@
 // The windows a program shows over Form1: each stays above it (transient for
-// it; the property view above the picker) and usable while Form1 is
-// disabled; Form1's close box, while the file dialog or the picker holds it
-// disabled, only brings that dialog forward, minimised or not. Enter presses
-// the focused button in every window.
+// it, the property view too) and usable while Form1 is disabled; Form1's
+// close box, while the file dialog or the picker holds it disabled, only
+// brings that dialog forward, minimised or not. Enter presses the focused
+// button in every window.
 #include <QApplication>
 #include <QMessageBox>
 #include <QSignalSpy>
@@ -47,7 +47,7 @@ class OwnedWindows : public QObject, ProgramWindow {
     };
     const Owned windows[] = {{"Form3", &app->form3(), form1Window},
                              {"Dialog", dialog(), form1Window},
-                             {"Form2", form2(), dialog()->windowHandle()},
+                             {"Form2", form2(), form1Window},
                              {"frmAbout", app->about(), form1Window}};
     for (const Owned& o : windows) {
       QVERIFY2(o.window, o.name);
@@ -71,7 +71,11 @@ class OwnedWindows : public QObject, ProgramWindow {
     QVERIFY(dialog()->isEnabled());
     QVERIFY(form2()->isVisible() && form2()->isEnabled());
     QCOMPARE(OwnerOf(dialog()), form1Window);
-    QCOMPARE(OwnerOf(form2()), dialog()->windowHandle());
+    QCOMPARE(OwnerOf(form2()), form1Window);
+    // The property view outlives the picker: still Form1's after Cancel.
+    button(dialog(), "CancelButton")->click();
+    QVERIFY(form2()->isVisible());
+    QCOMPARE(OwnerOf(form2()), form1Window);
   }
 
   // A real message box over a disabled Form1 can be answered, and stands
