@@ -13,6 +13,7 @@
 
 #include "form3.h"
 #include "form4.h"
+#include "hanging_rows.h"
 #include "layout.h"
 #include "picker.h"
 #include "section_file.h"
@@ -94,9 +95,11 @@ Form1::Form1(const ProgramSpec& spec, Prompter& prompter) : spec_(spec), prompte
   results_->setGeometry(PxRect(spec_.results));
   // The program's type size, as in the property view: the lists were sized
   // for it. A line wider than the list still shows whole, carried over at
-  // its blanks onto the rows below.
+  // its blanks onto the rows below, which stand indented under its first
+  // row: a carried-over row never reads as a line of its own.
   FitFont(results_, QString(), 8, false, results_->width(), results_->height());
   results_->setWordWrap(true);
+  results_->setItemDelegate(new HangingRows(results_));
   results_->hide();
   save_ = new QCheckBox("SAVE", client);
   save_->setObjectName("SAVE");
