@@ -20,8 +20,9 @@ QMargins FrameOf(const QWidget* w) {
                   frame.bottom() - client.bottom());
 }
 
-// `from` moved along one axis into [low, high - length]; where the range
-// is shorter than the length, its start.
+// The start of a run of `length` pixels from `from`, moved along its axis
+// just as far as keeps it within [low, high]; `low` where the run is longer
+// than that.
 int Into(int from, int length, int low, int high) { return std::max(low, std::min(from, high - length + 1)); }
 
 }  // namespace
