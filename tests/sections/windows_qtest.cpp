@@ -2,13 +2,16 @@
 // NEW asks the same question; RESULTS, in the program's type, lists every
 // worked example (the run corpus files "<program>-example-...") without
 // sideways scrolling; the property view Form2 shows every line of every
-// option without scrolling. Renders of the widest RESULTS and the longest
-// property view are left for a look.
+// option without scrolling, and comes up where its program places it.
+// Renders of the widest RESULTS and the longest property view are left for a
+// look.
 #include <QFontMetrics>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QtTest>
 
+#include "layout.h"
 #include "program_window.h"
 #include "registry.h"
 #include "render.h"
@@ -119,6 +122,60 @@ class EveryProgramsWindows : public QObject, ProgramWindow {
         QVERIFY2(unseen.isEmpty(), qPrintable(what + ": " + unseen));
       }
       SaveRender(form2(), QString::fromStdString(p.name) + "_form2_last_option");
+      Stop();
+    }
+  }
+
+  // Form2's client area comes up at its program's place; where the program
+  // leaves the place to the window system, Form2's frame comes up beside
+  // the picker's, clear of it, inside the screen. It comes up so each time
+  // it was hidden; once up, it stays where the user moves it.
+  void form2ComesUpWhereItsProgramPlacesIt() {
+    struct Place {
+      const char* program;
+      std::optional<QPoint> twips;  // none: beside the picker
+    };
+    const Place places[] = {
+        {"Veltra1", QPoint(60, 345)},   {"Veltra2", QPoint(2820, 4890)}, {"Veltra3", {}},
+        {"Veltra4", QPoint(2820, 4890)}, {"Veltra5", QPoint(2820, 4890)}, {"Veltra6", QPoint(2820, 4890)},
+        {"Veltra7", {}},                 {"Veltra8", {}},                 {"Veltra9", {}},
+        {"Veltra12", {}},
+    };
+    for (const CoveredProgram& p : fuzz::CoveredPrograms()) {
+      if (!p.spec.picker) continue;
+      const Place* place = nullptr;
+      for (const Place& c : places)
+        if (p.name == c.program) place = &c;
+      QVERIFY2(place, p.name.c_str());
+      QVERIFY2(Start(p.spec), p.name.c_str());
+      auto expectInPlace = [&](const char* when) {
+        const QString what = QString::fromStdString(p.name) + " " + when;
+        if (place->twips) {
+          QVERIFY2(form2()->geometry().topLeft() == QPoint(Px(place->twips->x()), Px(place->twips->y())),
+                   qPrintable(what));
+          return;
+        }
+        const QRect frame = form2()->frameGeometry();
+        QVERIFY2(!frame.intersects(dialog()->frameGeometry()), qPrintable(what));
+        QVERIFY2(dialog()->screen()->availableGeometry().contains(frame), qPrintable(what));
+      };
+      OpenPicker(p.spec.picker->buttons.front().name.c_str());
+      button(dialog(), "Command1")->click();
+      QVERIFY(QTest::qWaitForWindowExposed(form2()));
+      expectInPlace("first View Properties");
+      // Moved by the user, it stays there through the next View Properties.
+      const QPoint moved = form2()->geometry().topLeft() + QPoint(13, 17);
+      form2()->move(form2()->pos() + QPoint(13, 17));
+      button(dialog(), "Command1")->click();
+      QCOMPARE(form2()->geometry().topLeft(), moved);
+      // Closed, it comes up in its place again, the picker left and opened
+      // again in between.
+      form2()->close();
+      button(dialog(), "CancelButton")->click();
+      OpenPicker(p.spec.picker->buttons.front().name.c_str());
+      button(dialog(), "Command1")->click();
+      expectInPlace("after a close");
+      button(dialog(), "CancelButton")->click();
       Stop();
     }
   }

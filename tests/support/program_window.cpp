@@ -163,8 +163,10 @@ void ProgramWindow::ExpectDialogsAboveTheirOwners() {
     opener->click();
     expectOwned(dialog(), &form1());
     button(dialog(), "Command1")->click();
-    expectOwned(form2(), dialog());
+    expectOwned(form2(), &form1());
+    // The property view stays up, Form1's, once the picker is left.
     button(dialog(), "CancelButton")->click();
+    expectOwned(form2(), &form1());
     form2()->close();
   }
 }

@@ -141,8 +141,9 @@ class ProgramWindow {
 
   // The windows that open over another are dialog windows that the window
   // system keeps above their owner, with a close box and neither a minimise
-  // nor a maximise button: the file dialog and the picker over Form1, the
-  // property view over the picker. Each is checked while it is up.
+  // nor a maximise button: the file dialog, the picker and the property view
+  // over Form1 (the property view also once the picker is left). Each is
+  // checked while it is up.
   void ExpectDialogsAboveTheirOwners();
 
   // Every menu key works with the focus in a box, also where the box could

@@ -73,9 +73,10 @@ Application::Application(const ProgramSpec& spec, Prompter* prompter) : impl_(ne
   d.form4 = std::make_unique<Form4>(*d.form1);
   if (d.spec.picker) d.picker = std::make_unique<PickerDialog>(*d.form1, *d.form2);
   // Every window shown over Form1 stays above it, even while Form1 is
-  // disabled and clicked; the property view stays above the picker that
-  // shows it. The shape window is left free: Form1 stays in use beside it.
-  KeepAbove(d.form2.get(), d.picker.get());
+  // disabled and clicked. The property view is Form1's too: it stays up
+  // after the picker that shows it is left. The shape window is left free:
+  // Form1 stays in use beside it.
+  KeepAbove(d.form2.get(), d.form1.get());
   KeepAbove(d.form3.get(), d.form1.get());
   KeepAbove(d.picker.get(), d.form1.get());
   d.form1->Attach(d.form3.get(), d.form4.get(), [&d] { d.ShowAbout(); }, d.picker.get());

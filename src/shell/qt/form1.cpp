@@ -9,15 +9,35 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 
 #include "form3.h"
 #include "form4.h"
+#include "hanging_rows.h"
 #include "layout.h"
 #include "picker.h"
 #include "section_file.h"
 #include "sketch_view.h"
 
 namespace veltra {
+
+namespace {
+
+// Form1 passes the activation on at most this many times within this
+// time: a window manager that keeps giving it back is left its way, not
+// fought over. A user's double or triple click on Form1 stays within it.
+constexpr int kPassesAtMost = 3;
+constexpr int kPassesWithinMs = 1000;
+
+// A window shown normally again where a window manager minimised it,
+// raised and made the active window.
+void BringForward(QWidget* w) {
+  if (w->isMinimized()) w->showNormal();
+  w->raise();
+  w->activateWindow();
+}
+
+}  // namespace
 
 Form1::Form1(const ProgramSpec& spec, Prompter& prompter) : spec_(spec), prompter_(prompter) {
   setObjectName("Form1");
@@ -75,9 +95,11 @@ Form1::Form1(const ProgramSpec& spec, Prompter& prompter) : spec_(spec), prompte
   results_->setGeometry(PxRect(spec_.results));
   // The program's type size, as in the property view: the lists were sized
   // for it. A line wider than the list still shows whole, carried over at
-  // its blanks onto the rows below.
+  // its blanks onto the rows below, which stand indented under its first
+  // row: a carried-over row never reads as a line of its own.
   FitFont(results_, QString(), 8, false, results_->width(), results_->height());
   results_->setWordWrap(true);
+  results_->setItemDelegate(new HangingRows(results_));
   results_->hide();
   save_ = new QCheckBox("SAVE", client);
   save_->setObjectName("SAVE");
@@ -223,6 +245,7 @@ void Form1::HoldFor(QWidget* dialog) {
 
 void Form1::Release() {
   holder_ = nullptr;
+  passes_.invalidate();
   if (isEnabled()) return;
   setEnabled(true);
   if (refocus_ && refocus_->window() == this) refocus_->setFocus(Qt::OtherFocusReason);
@@ -276,13 +299,40 @@ bool Form1::BringDialogForward() {
   bool shown = false;
   for (QWidget* w : {static_cast<QWidget*>(form3_), static_cast<QWidget*>(picker_)}) {
     if (!w || !w->isVisible()) continue;
-    // A window manager may have minimised it: back to its normal state.
-    if (w->isMinimized()) w->showNormal();
-    w->raise();
-    w->activateWindow();
+    BringForward(w);
     shown = true;
   }
   return shown;
+}
+
+QWidget* Form1::InputWindow() const {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal && modal != this && modal->isVisible()) return modal;
+  if (!isEnabled() && holder_ && holder_->isVisible()) return holder_;
+  return nullptr;
+}
+
+void Form1::changeEvent(QEvent* e) {
+  QMainWindow::changeEvent(e);
+  if (e->type() != QEvent::ActivationChange || QApplication::activeWindow() != this || passing_) return;
+  if (!InputWindow()) return;
+  // Passed on after the activation has run its course, never from inside it.
+  passing_ = true;
+  QTimer::singleShot(0, this, &Form1::PassActivationOn);
+}
+
+void Form1::PassActivationOn() {
+  passing_ = false;
+  // The activation may have moved on meanwhile, or Form1 taken input again.
+  QWidget* to = InputWindow();
+  if (!to || QApplication::activeWindow() != this) return;
+  if (!passes_.isValid() || passes_.elapsed() > kPassesWithinMs) {
+    passes_.start();
+    passCount_ = 0;
+  }
+  if (passCount_ >= kPassesAtMost) return;
+  ++passCount_;
+  BringForward(to);
 }
 
 bool Form1::IsMenuKey(const QKeyEvent* key) const {

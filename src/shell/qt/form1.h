@@ -1,6 +1,7 @@
 // The program's main window, built from its description.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
@@ -66,6 +67,7 @@ class Form1 : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  void changeEvent(QEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
@@ -73,6 +75,13 @@ class Form1 : public QMainWindow {
   void BuildMenus();
   bool BringDialogForward();  // raises the file dialog and the picker where up; false when neither is
   bool IsMenuKey(const QKeyEvent* key) const;
+  // The window that takes the input while Form1 takes none: a message box
+  // that is up, else the dialog that holds Form1 disabled; null when
+  // neither is up.
+  QWidget* InputWindow() const;
+  // Form1 made the active window while it takes no input (a click on it,
+  // the window manager's choice): the activation goes on to InputWindow.
+  void PassActivationOn();
 
   ProgramSpec spec_;
   Prompter& prompter_;
@@ -87,6 +96,9 @@ class Form1 : public QMainWindow {
   QPointer<QWidget> holder_;        // the dialog that holds Form1 disabled
   QPointer<QWidget> refocus_;       // the control that had the focus before
   bool quitting_ = false;
+  bool passing_ = false;            // an activation waits to be passed on
+  QElapsedTimer passes_;            // since the first of the latest passes on
+  int passCount_ = 0;               // passes on since then
 };
 
 }  // namespace veltra

@@ -13,6 +13,7 @@
 #include "form1.h"
 #include "layout.h"
 #include "sketch_view.h"
+#include "stacking.h"
 
 namespace veltra {
 
@@ -31,8 +32,8 @@ class TightRows : public QStyledItemDelegate {
 
 }  // namespace
 
-// A dialog window, owned by the picker: a close box, no minimise or maximise
-// button.
+// A dialog window, owned by Form1 (it outlives the picker that shows it): a
+// close box, no minimise or maximise button.
 Form2::Form2(const ProgramSpec& spec)
     : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
   setObjectName("Form2");
@@ -40,8 +41,8 @@ Form2::Form2(const ProgramSpec& spec)
   const int width = 4680, height = 3810;  // the client area
   setFixedSize(Px(width), Px(height));
   // The position given is that of the client area.
-  if (spec.picker && spec.picker->form2Position)
-    setGeometry(Px(spec.picker->form2Position->x), Px(spec.picker->form2Position->y), Px(width), Px(height));
+  if (spec.picker) place_ = spec.picker->form2Position;
+  if (place_) setGeometry(Px(place_->x), Px(place_->y), Px(width), Px(height));
   list_ = new QListWidget(this);
   list_->setObjectName("List1");
   // The list fills the window; it ends at the client area's right edge.
@@ -52,7 +53,13 @@ Form2::Form2(const ProgramSpec& spec)
   typeSize_ = list_->font().pixelSize();
 }
 
-void Form2::ShowLines(const std::vector<std::string>& lines) {
+void Form2::ShowLines(const std::vector<std::string>& lines, const QWidget& picker) {
+  if (!isVisible()) {
+    if (place_)
+      setGeometry(Px(place_->x), Px(place_->y), width(), height());
+    else
+      PlaceBeside(this, &picker);
+  }
   show();
   raise();
   list_->clear();
@@ -180,7 +187,7 @@ void PickerDialog::View() {
   // A text of this click: the designation OK last took is not touched.
   std::string designation = Checked();
   if (spec_.viewWritesTarget) form1_.SetText(Target(), designation);
-  form2_.ShowLines(spec_.properties ? spec_.properties(designation) : std::vector<std::string>{designation});
+  form2_.ShowLines(spec_.properties ? spec_.properties(designation) : std::vector<std::string>{designation}, *this);
 }
 
 void PickerDialog::closeEvent(QCloseEvent* e) {

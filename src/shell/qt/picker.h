@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 #include "program.h"
@@ -17,7 +18,11 @@ class Form2 : public QWidget {
   Q_OBJECT
  public:
   explicit Form2(const ProgramSpec& spec);
-  void ShowLines(const std::vector<std::string>& lines);
+  // Shows the lines above the other windows. Hidden until now, the window
+  // first comes up at the program's place for it, or where the program
+  // gives none, beside the picker `picker`; once shown it stays where the
+  // user puts it.
+  void ShowLines(const std::vector<std::string>& lines, const QWidget& picker);
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -25,6 +30,7 @@ class Form2 : public QWidget {
  private:
   QListWidget* list_;
   int typeSize_ = 0;  // pixels: the program's type
+  std::optional<Point> place_;  // twips: the client area's top left corner
 };
 
 class PickerDialog : public QWidget {

@@ -1,11 +1,17 @@
 // How Form1 paints what the programs describe: the background sketch in its
 // ink on its paper (or on the window's colour), captions on a colour of their
-// own, italic headings. Checked on the rendered pixels and fonts.
+// own, italic headings, and RESULTS's listed lines, each of which reads as
+// one where it is carried over onto more rows. Checked on the rendered pixels
+// and fonts.
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
+#include <QtTest>
 
 #include "box.h"
 #include "h_section.h"
+#include "hanging_rows.h"
+#include "layout.h"
 #include "one_profile.h"
 #include "program_window.h"
 #include "render.h"
@@ -26,6 +32,15 @@ QPoint OnALine(const Sketch& sketch) {
         it.y1 == static_cast<int>(it.y1))
       return QPoint(static_cast<int>((it.x1 + it.x2) / 2), static_cast<int>(it.y1));
   return QPoint(-1, -1);
+}
+
+// The first column at or right of `from` that holds ink (a dark pixel) in
+// the rows [top, bottom) of the picture; -1 where none does.
+int FirstInk(const QImage& image, int from, int top, int bottom) {
+  for (int x = from; x < image.width(); ++x)
+    for (int y = top; y < bottom; ++y)
+      if (qGray(image.pixel(x, y)) < 128) return x;
+  return -1;
 }
 
 }  // namespace
@@ -95,6 +110,56 @@ class Form1Painting : public QObject, window_test::ProgramWindow {
     QCOMPARE(italic, 4);
     QVERIFY(Start(HSectionProgram()));
     for (QLabel* l : form1().findChildren<QLabel*>()) QVERIFY(!l->font().italic());
+  }
+
+  // Veltra3's plated worked example: its description and one warning are
+  // wider than RESULTS. Each listed line's first row starts at the left, the
+  // rows it is carried over onto stand indented under it, and a click on
+  // any of its rows selects that one listed line. The listed texts, the
+  // list's place, size and type are the program's.
+  void resultsLinesCarriedOverStandIndented() {
+    const ProgramSpec spec = HSectionProgram();
+    QVERIFY(Start(spec));
+    Type({{1, "IPE140"}, {2, "IPE140"}, {3, "500"}, {4, "10"}, {5, "130"}, {6, "12"},
+          {7, "120"}, {8, "10"}, {9, "100"}, {10, "12"}, {11, "SECTION1"}});
+    ExpectRunListsTheReport();
+    QListWidget* list = results();
+    QCOMPARE(list->geometry(), PxRect(spec.results));
+    QCOMPARE(list->font().pixelSize(), box(1)->font().pixelSize());
+    QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
+    list->doItemsLayout();
+    QCoreApplication::processEvents();
+    const QImage image = list->viewport()->grab().toImage();
+    SaveRender(list, "Veltra3_results_carried_over_rows");
+    // One row: the height of the shortest listed line.
+    int row = list->visualItemRect(list->item(0)).height();
+    for (int i = 0; i < list->count(); ++i) row = std::min(row, list->visualItemRect(list->item(i)).height());
+    // Where the first rows' ink starts.
+    int left = image.width();
+    for (int i = 0; i < list->count(); ++i) {
+      const QRect r = list->visualItemRect(list->item(i));
+      left = std::min(left, FirstInk(image, 0, r.top(), r.top() + row));
+    }
+    const int indent = HangingRows::Indent(list->fontMetrics());
+    int carried = 0;
+    for (int i = 0; i < list->count(); ++i) {
+      const QRect r = list->visualItemRect(list->item(i));
+      const QByteArray what = list->item(i)->text().toUtf8();
+      QVERIFY2(image.rect().contains(r), what.constData());
+      const int first = FirstInk(image, 0, r.top(), r.top() + row);
+      QVERIFY2(first >= left && first <= left + 3, what.constData());
+      for (int top = r.top() + row; top + row <= r.bottom() + 1; top += row) {
+        ++carried;
+        QVERIFY2(FirstInk(image, 0, top, top + row) >= left + indent - 2, what.constData());
+        // A click on a carried-over row selects its listed line.
+        list->clearSelection();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(r.center().x(), top + row / 2));
+        QVERIFY2(list->currentRow() == i, what.constData());
+        QVERIFY2(list->selectedItems() == QList<QListWidgetItem*>{list->item(i)}, what.constData());
+      }
+    }
+    // "HPL1", "VPL1" and "ALLOWABLE" at least.
+    QVERIFY(carried >= 3);
   }
 };
 

@@ -1,8 +1,9 @@
 // The windows a program shows over Form1: each stays above it (transient for
-// it; the property view above the picker) and usable while Form1 is
-// disabled; Form1's close box, while the file dialog or the picker holds it
-// disabled, only brings that dialog forward, minimised or not. Enter presses
-// the focused button in every window.
+// it, the property view too) and usable while Form1 is disabled; Form1's
+// close box, while the file dialog or the picker holds it disabled, only
+// brings that dialog forward, minimised or not; Form1 made active while it
+// takes no input passes the activation on to the window that does. Enter
+// presses the focused button in every window.
 #include <QApplication>
 #include <QMessageBox>
 #include <QSignalSpy>
@@ -17,6 +18,16 @@
 
 using namespace veltra;
 using namespace veltra::window_test;
+
+// Counts the times a window is made the active window.
+struct Activations : QObject {
+  explicit Activations(QWidget* w) { w->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::WindowActivate) ++count;
+    return false;
+  }
+  int count = 0;
+};
 
 class OwnedWindows : public QObject, ProgramWindow {
   Q_OBJECT
@@ -47,7 +58,7 @@ class OwnedWindows : public QObject, ProgramWindow {
     };
     const Owned windows[] = {{"Form3", &app->form3(), form1Window},
                              {"Dialog", dialog(), form1Window},
-                             {"Form2", form2(), dialog()->windowHandle()},
+                             {"Form2", form2(), form1Window},
                              {"frmAbout", app->about(), form1Window}};
     for (const Owned& o : windows) {
       QVERIFY2(o.window, o.name);
@@ -71,7 +82,11 @@ class OwnedWindows : public QObject, ProgramWindow {
     QVERIFY(dialog()->isEnabled());
     QVERIFY(form2()->isVisible() && form2()->isEnabled());
     QCOMPARE(OwnerOf(dialog()), form1Window);
-    QCOMPARE(OwnerOf(form2()), dialog()->windowHandle());
+    QCOMPARE(OwnerOf(form2()), form1Window);
+    // The property view outlives the picker: still Form1's after Cancel.
+    button(dialog(), "CancelButton")->click();
+    QVERIFY(form2()->isVisible());
+    QCOMPARE(OwnerOf(form2()), form1Window);
   }
 
   // A real message box over a disabled Form1 can be answered, and stands
@@ -150,6 +165,93 @@ class OwnedWindows : public QObject, ProgramWindow {
       QVERIFY(form1().isVisible());
       prompter->asked.clear();
       app->form4().hide();
+    }
+  }
+
+  // Form1 made the active window while the file dialog or the picker holds
+  // it disabled (a click on it, under a window manager that activates what
+  // is clicked): the activation goes on to that dialog, raised over the
+  // window in front of it. Form1 taking input keeps the activation.
+  void activatingTheDisabledForm1PassesItToItsDialog() {
+    ActivateForm1();
+    QTest::qWait(50);
+    QCOMPARE(QApplication::activeWindow(), &form1());
+    for (const char* opener : {"picker", "MENSAVEAS", "MENOPEN"}) {
+      QWidget* open = Open(opener);
+      QVERIFY2(QTest::qWaitForWindowActive(open), opener);
+      app->form4().ShowDrawing({});
+      QVERIFY2(QTest::qWaitForWindowActive(&app->form4()), opener);
+      QTest::qWait(20);
+      Activations activations(open);
+      form1().activateWindow();
+      QTRY_VERIFY2(QApplication::activeWindow() == open, opener);
+      QTest::qWait(50);
+      QVERIFY2(QApplication::activeWindow() == open, opener);
+      QCOMPARE(activations.count, 1);
+      app->form4().hide();
+      button(open, open == dialog() ? "CancelButton" : "cancel")->click();
+      QVERIFY(form1().isEnabled());
+      ActivateForm1();
+      QTest::qWait(50);
+      QCOMPARE(QApplication::activeWindow(), &form1());
+    }
+  }
+
+  // A window manager that gives Form1 the activation straight back each
+  // time is not fought over: Form1 passes it on a few times (a double or a
+  // triple click), then keeps it; a click a while later is passed on again.
+  void anActivationGivenBackIsNotFoughtOver() {
+    QWidget* open = Open("picker");
+    QVERIFY(QTest::qWaitForWindowActive(open));
+    QTest::qWait(20);
+    Activations activations(open);
+    // Given back three times; the fourth time Form1 keeps it.
+    for (int round = 0; round < 4; ++round) {
+      Activations form1Activations(&form1());
+      form1().activateWindow();
+      QTRY_COMPARE(form1Activations.count, 1);
+      QTest::qWait(30);
+    }
+    QTest::qWait(100);
+    QCOMPARE(activations.count, 3);
+    QCOMPARE(QApplication::activeWindow(), &form1());
+    QTest::qWait(1100);
+    open->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), open);
+    form1().activateWindow();
+    QTRY_COMPARE(activations.count, 5);
+    QTest::qWait(50);
+    QCOMPARE(QApplication::activeWindow(), open);
+    button(open, "CancelButton")->click();
+  }
+
+  // A message box that is up takes the activation Form1 is given, whether
+  // Form1 is disabled under a dialog or not.
+  void activatingForm1UnderAMessageBoxPassesItToTheBox() {
+    for (const char* opener : {"", "picker"}) {
+      ActivateForm1();
+      if (*opener) QVERIFY(QTest::qWaitForWindowActive(Open(opener)));
+      QTest::qWait(20);
+      QWidget* box = nullptr;
+      bool form1WasActive = false, passed = false;
+      QTimer::singleShot(0, this, [&] {
+        box = QApplication::activeModalWidget();
+        if (!box || !QTest::qWaitForWindowActive(box)) return;
+        QTest::qWait(20);
+        Activations form1Activations(&form1()), boxActivations(box);
+        form1().activateWindow();
+        form1WasActive = QTest::qWaitFor([&] { return form1Activations.count > 0; }, 2000);
+        passed = QTest::qWaitFor([&] { return boxActivations.count > 0; }, 2000) &&
+                 QApplication::activeWindow() == box;
+        static_cast<QMessageBox*>(box)->done(QMessageBox::No);
+      });
+      DialogPrompter real;
+      real.Ask(&form1(), "ARE YOU SURE?", "QUESTION BOX", Buttons::YesNo);
+      QVERIFY2(box, opener);
+      QVERIFY2(form1WasActive, opener);
+      QVERIFY2(passed, opener);
+      if (*opener) button(dialog(), "CancelButton")->click();
+      QVERIFY(form1().isEnabled());
     }
   }
 

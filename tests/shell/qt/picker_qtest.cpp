@@ -1,7 +1,8 @@
 // The profile picker and its property view built from a picker description
 // alone: captions shown apart from the designations OK and "View Properties"
 // take, per-option widths, group headings over option columns, Form2's lines
-// from the program's own line list, and the tab order.
+// from the program's own line list, the tab order, and where a window comes
+// up beside another.
 #include <QLabel>
 #include <QStyle>
 #include <QtTest>
@@ -10,6 +11,7 @@
 #include "profile_picker.h"
 #include "program_window.h"
 #include "render.h"
+#include "stacking.h"
 
 using namespace veltra;
 using namespace veltra::window_test;
@@ -234,6 +236,34 @@ class PickerWindows : public QObject, ProgramWindow {
     SaveRender(dialog(), "picker_twin_dialog");
     button(dialog(), "OKButton")->click();
     QCOMPARE(box(1)->text(), QString("CIPE300-650"));
+  }
+
+  // A window beside another: to its right, else its left, else below, else
+  // above; moved along that side into the screen; the right-hand place,
+  // moved into the screen, where no side has room.
+  void besideTakesTheFirstSideWithRoom() {
+    const QSize size(320, 280);
+    const QRect screen(0, 0, 1280, 1024);
+    struct Case {
+      const char* name;
+      QRect beside, screen;
+      QPoint at;
+    };
+    const Case cases[] = {
+        {"right, tops aligned", {100, 100, 400, 150}, screen, {508, 100}},
+        {"left", {870, 100, 400, 150}, screen, {542, 100}},
+        {"below, lefts aligned", {300, 100, 700, 150}, screen, {300, 258}},
+        {"above", {300, 800, 700, 150}, screen, {300, 512}},
+        {"right, moved up into the screen", {100, 900, 400, 100}, screen, {508, 744}},
+        {"no side has room", screen, screen, {960, 0}},
+        {"a screen that does not start at 0", {1400, 100, 400, 150}, {1280, 30, 1024, 738}, {1808, 100}},
+    };
+    for (const Case& c : cases) {
+      const QRect at = BesideFrame(c.beside, size, c.screen);
+      QCOMPARE(at.size(), size);
+      QVERIFY2(at.topLeft() == c.at, c.name);
+      QVERIFY2(c.screen.contains(at), c.name);
+    }
   }
 
   void tabOrderRunsOkCancelOptionsThenView() {

@@ -1,15 +1,22 @@
 // What only a real X server with a window manager shows: the owner that the
 // window manager is told for each dialog (WM_TRANSIENT_FOR), the stacking it
-// keeps when the disabled Form1 is raised, the menu keys in boxes whose X11
-// key bindings would take some of them (Ctrl+E is end of line there), and
-// the focus given back after a dialog. Starts its own Xvfb and openbox;
-// skipped (exit code 77) where either is not installed.
+// keeps when the disabled Form1 is raised, the property view beside the
+// picker and above Form1 whatever the user does with the picker and Form1,
+// a click on the disabled Form1 that leaves the keyboard with the dialog,
+// the menu keys in boxes whose X11 key bindings would take some of them
+// (Ctrl+E is end of line there), and the focus given back after a dialog.
+// Starts its own Xvfb and openbox; skipped (exit code 77) where either is
+// not installed. The checks that click as a user does need xdotool and are
+// skipped without it.
 #include <xcb/xcb.h>
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QMessageBox>
 #include <QProcess>
+#include <QScreen>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QtTest>
 #include <algorithm>
 #include <cstdio>
@@ -18,7 +25,9 @@
 #include <functional>
 #include <vector>
 
+#include "angles_four_plates.h"
 #include "program_window.h"
+#include "prompter.h"
 #include "two_ipe.h"
 
 using namespace veltra;
@@ -63,6 +72,16 @@ bool WindowManagerUp(const QByteArray& display) {
   return up;
 }
 
+// Counts the times a window is made the active window.
+struct Activations : QObject {
+  explicit Activations(QWidget* w) { w->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::WindowActivate) ++count;
+    return false;
+  }
+  int count = 0;
+};
+
 }  // namespace
 
 class X11Windows : public QObject, ProgramWindow {
@@ -85,6 +104,45 @@ class X11Windows : public QObject, ProgramWindow {
     auto it = std::find(stack.begin(), stack.end(), Id(w));
     return it == stack.end() ? -1 : static_cast<int>(it - stack.begin());
   }
+  // The window the window manager has made active.
+  static xcb_window_t Active() {
+    xcb_connection_t* c = Connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const std::vector<xcb_window_t> active = Windows(c, root, Atom(c, "_NET_ACTIVE_WINDOW"));
+    return active.empty() ? 0 : active.front();
+  }
+  static bool CanClick() { return !QStandardPaths::findExecutable("xdotool").isEmpty(); }
+  // A point of `w`'s client area, on the screen, that no other window shown
+  // covers, frame included.
+  static QPoint Uncovered(QWidget* w) {
+    const QRect client = w->geometry();
+    for (int y = client.bottom() - 8; y > client.top(); y -= 16)
+      for (int x = client.left() + 8; x < client.right(); x += 16) {
+        const QPoint p(x, y);
+        bool covered = false;
+        for (QWidget* other : QApplication::topLevelWidgets())
+          covered = covered || (other != w && other->isVisible() && other->frameGeometry().contains(p));
+        if (!covered) return p;
+      }
+    return QPoint(-1, -1);
+  }
+  // A user's click with the first button at a point of the screen, as the
+  // window manager sees it; false when it could not be made.
+  static bool Click(const QPoint& at) {
+    if (at.x() < 0) return false;
+    const int code =
+        QProcess::execute("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+    QTest::qWait(300);
+    return code == 0;
+  }
+  // Typing as the user does, into whichever window has the keyboard.
+  static bool TypeKeys(const QString& text) {
+    const int code = QProcess::execute("xdotool", {"type", "--delay", "30", text});
+    QTest::qWait(200);
+    return code == 0;
+  }
+  // Qt and the window manager agree that `w` is the active window.
+  static bool IsActive(QWidget* w) { return QApplication::activeWindow() == w && Active() == Id(w); }
 
  private slots:
   void init() { QVERIFY(Start(TwoIpeProgram())); }
@@ -112,7 +170,7 @@ class X11Windows : public QObject, ProgramWindow {
            button(&form1(), "Command1")->click();
            button(dialog(), "Command1")->click();
          },
-         {{"Dialog", dialog(), &form1()}, {"Form2", form2(), dialog()}},
+         {{"Dialog", dialog(), &form1()}, {"Form2", form2(), &form1()}},
          [this] {
            button(dialog(), "CancelButton")->click();
            form2()->close();
@@ -132,6 +190,114 @@ class X11Windows : public QObject, ProgramWindow {
       r.close();
       QVERIFY(form1().isEnabled());
     }
+  }
+
+  // The property view comes up beside the picker, clear of its frame and
+  // inside the screen, in a program that leaves its place to the window
+  // system; it stays above Form1 after Cancel, after a click on Form1 and
+  // when the picker opens again; each View Properties shows it above the
+  // other windows.
+  void propertyViewBesideThePickerAndAboveForm1() {
+    QVERIFY(Start(AnglesFourPlatesProgram()));
+    QPushButton* select = SelectButtons().front();
+    select->click();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog()));
+    button(dialog(), "Command1")->click();
+    QVERIFY(QTest::qWaitForWindowExposed(form2()));
+    QTRY_VERIFY(Level(form2()) > Level(dialog()));
+    // The window manager's frames, once it has drawn them.
+    QTRY_VERIFY(form2()->frameGeometry() != form2()->geometry());
+    QVERIFY(!form2()->frameGeometry().intersects(dialog()->frameGeometry()));
+    QVERIFY(dialog()->screen()->availableGeometry().contains(form2()->frameGeometry()));
+    button(dialog(), "CancelButton")->click();
+    QVERIFY(form1().isEnabled());
+    QTRY_VERIFY(form2()->isVisible() && Level(form2()) > Level(&form1()));
+    if (CanClick()) {
+      QVERIFY(Click(Uncovered(&form1())));
+      QTRY_VERIFY(IsActive(&form1()));
+      QTest::qWait(200);
+      QVERIFY(Level(form2()) > Level(&form1()));
+    }
+    select->click();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog()));
+    QTest::qWait(200);
+    QVERIFY(Level(form2()) > Level(&form1()));
+    QVERIFY(Level(dialog()) > Level(&form1()));
+    // The picker in front of the property view; View Properties brings it
+    // over the picker.
+    dialog()->raise();
+    QTRY_VERIFY(Level(dialog()) > Level(form2()));
+    button(dialog(), "Command1")->click();
+    QTRY_VERIFY(Level(form2()) > Level(dialog()));
+    button(dialog(), "CancelButton")->click();
+  }
+
+  // A click on the disabled Form1 leaves the file dialog, the picker or a
+  // message box the active window, raised, and the keys typed next go where
+  // they went before the click; it stays so, nobody taking it back.
+  void clickOnTheDisabledForm1LeavesTheDialogActive() {
+    if (!CanClick()) QSKIP("clicking as a user does needs xdotool");
+    struct Opener {
+      const char* name;
+      std::function<QWidget*()> open;
+      const char* cancel;
+    };
+    const Opener openers[] = {
+        {"SAVE AS",
+         [this] {
+           action("MENSAVEAS")->trigger();
+           return &app->form3();
+         },
+         "cancel"},
+        {"picker",
+         [this] {
+           button(&form1(), "Command1")->click();
+           return dialog();
+         },
+         "CancelButton"},
+    };
+    for (const Opener& o : openers) {
+      QWidget* open = o.open();
+      QVERIFY2(QTest::qWaitForWindowActive(open), o.name);
+      QTRY_VERIFY2(IsActive(open), o.name);
+      if (open == &app->form3()) {
+        fileName()->setFocus();
+        fileName()->setText("SECTION");
+      }
+      Activations activations(open);
+      QVERIFY2(Click(Uncovered(&form1())), o.name);
+      QTRY_VERIFY2(IsActive(open), o.name);
+      QVERIFY2(Level(open) > Level(&form1()), o.name);
+      // Nothing takes the activation back a while later.
+      QTest::qWait(700);
+      QVERIFY2(IsActive(open), o.name);
+      QVERIFY2(activations.count <= 2, o.name);
+      if (open == &app->form3()) {
+        QVERIFY(TypeKeys("AB"));
+        QCOMPARE(fileName()->text(), QString("SECTIONAB"));
+      }
+      button(open, o.cancel)->click();
+      QVERIFY2(form1().isEnabled(), o.name);
+      QTRY_VERIFY2(IsActive(&form1()), o.name);
+    }
+    // A message box over the picker.
+    button(&form1(), "Command1")->click();
+    QVERIFY(QTest::qWaitForWindowActive(dialog()));
+    bool clicked = false, boxActive = false;
+    QTimer::singleShot(0, this, [&] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (!box || !QTest::qWaitFor([&] { return IsActive(box); }, 5000)) return;
+      clicked = Click(Uncovered(&form1()));
+      boxActive = QTest::qWaitFor([&] { return IsActive(box); }, 5000);
+      QTest::qWait(300);
+      boxActive = boxActive && IsActive(box);
+      static_cast<QMessageBox*>(box)->done(QMessageBox::No);
+    });
+    DialogPrompter real;
+    real.Ask(&form1(), "ARE YOU SURE?", "QUESTION BOX", Buttons::YesNo);
+    QVERIFY(clicked);
+    QVERIFY(boxActive);
+    button(dialog(), "CancelButton")->click();
   }
 
   // Every menu key from a box and from the locked designation box.
