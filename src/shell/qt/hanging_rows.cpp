@@ -31,16 +31,16 @@ int TextWidth(const QStyleOptionViewItem& option) {
 }
 
 // Lays the text out in rows of `width`, the first at the left, the others
-// indented; a word wider than a row is broken where it must be. Returns the
-// rows' texts.
-QStringList LayOut(QTextLayout& layout, int width, int indent) {
+// indented; a word wider than a row is broken where it must be; no more
+// than most rows. Returns the rows' texts.
+QStringList LayOut(QTextLayout& layout, int width, int indent, qsizetype most) {
   QTextOption wrap;
   wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   layout.setTextOption(wrap);
   QStringList rows;
   qreal y = 0;
   layout.beginLayout();
-  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+  for (QTextLine line = layout.createLine(); line.isValid() && rows.size() < most; line = layout.createLine()) {
     const int x = rows.isEmpty() ? 0 : indent;
     line.setLineWidth(std::max(1, width - x));
     line.setPosition(QPointF(x, y));
@@ -51,6 +51,26 @@ QStringList LayOut(QTextLayout& layout, int width, int indent) {
   return rows;
 }
 
+// How many rows of one listed line the list could ever show: the view
+// scrolls by whole lines, so no more of one than its height.
+qsizetype MostRows(const QStyleOptionViewItem& option) {
+  int height = 0;
+  if (auto* view = qobject_cast<const QAbstractItemView*>(option.widget)) height = view->viewport()->height();
+  return std::max(1, height / std::max(1, QFontMetrics(option.font).lineSpacing())) + 1;
+}
+
+// As much of a row's text as those rows could hold: no row holds more
+// characters than it has pixels. A longer text is shown cut there with
+// "..." (the item keeps its whole text); laying out every row of a
+// megabyte line took minutes.
+QString Shown(const QString& text, const QStyleOptionViewItem& option) {
+  const qsizetype most = MostRows(option) * (TextWidth(option) + 1);
+  if (text.size() <= most) return text;
+  qsizetype cut = most;
+  if (text.at(cut).isLowSurrogate()) --cut;  // never half a character
+  return text.left(cut) + QStringLiteral("...");
+}
+
 }  // namespace
 
 int HangingRows::Indent(const QFontMetrics& metrics) { return metrics.horizontalAdvance(QStringLiteral("MM")); }
@@ -58,8 +78,9 @@ int HangingRows::Indent(const QFontMetrics& metrics) { return metrics.horizontal
 QSize HangingRows::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
   QStyleOptionViewItem opt = option;
   initStyleOption(&opt, index);
+  opt.text = Shown(opt.text, opt);
   QTextLayout layout(opt.text, opt.font);
-  const QStringList rows = LayOut(layout, TextWidth(opt), Indent(QFontMetrics(opt.font)));
+  const QStringList rows = LayOut(layout, TextWidth(opt), Indent(QFontMetrics(opt.font)), MostRows(opt));
   // As high as the style makes an item of these rows, each row set on a
   // line of its own.
   opt.text = rows.join(QChar::LineSeparator);
@@ -76,14 +97,14 @@ QSize HangingRows::sizeHint(const QStyleOptionViewItem& option, const QModelInde
 void HangingRows::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
   QStyleOptionViewItem opt = option;
   initStyleOption(&opt, index);
-  const QString text = opt.text;
+  const QString text = Shown(opt.text, opt);
   // The row's panel, selection and focus as the style draws them, without
   // the text.
   opt.text.clear();
   StyleOf(opt)->drawControl(QStyle::CE_ItemViewItem, &opt, painter, WidgetOf(opt));
   if (text.isEmpty()) return;
   QTextLayout layout(text, opt.font);
-  LayOut(layout, TextWidth(opt), Indent(QFontMetrics(opt.font)));
+  LayOut(layout, TextWidth(opt), Indent(QFontMetrics(opt.font)), MostRows(opt));
   // In the colours the style gives an item's text.
   QPalette::ColorGroup group = (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
   if (group == QPalette::Normal && !(opt.state & QStyle::State_Active)) group = QPalette::Inactive;

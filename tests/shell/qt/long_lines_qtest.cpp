@@ -136,6 +136,16 @@ class LongLines : public QObject, ProgramWindow {
     QTest::qWait(0);  // and RESULTS and the boxes painted
     const qint64 run = clock.restart();
     QCOMPARE(prompter->asked.size(), 2 * messages);
+    // A listed line that holds the long text keeps all of it, and its rows
+    // show no more than the list can: laying out every row of it took
+    // minutes.
+    const int lineHeight = QFontMetrics(results()->font()).lineSpacing();
+    for (int i = 0; i < results()->count(); ++i) {
+      if (results()->item(i)->text().size() < length) continue;
+      QVERIFY(results()->item(i)->text().contains(box(longBox)->text()));
+      QVERIFY(results()->visualItemRect(results()->item(i)).height() <=
+              results()->viewport()->height() + 3 * lineHeight);
+    }
     for (const Asked& a : prompter->asked) QCOMPARE(a.text, CutDesignationMessage());
 
     WriteFile(name, "CHANGED SINCE\r\n");
