@@ -43,6 +43,16 @@ inline QStringList Lines(const Effects& effects) {
   return lines;
 }
 
+// Counts the times a window is made the active window.
+struct Activations : QObject {
+  explicit Activations(QWidget* w) { w->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::WindowActivate) ++count;
+    return false;
+  }
+  int count = 0;
+};
+
 // The texts a list shows, top to bottom.
 inline QStringList Items(QListWidget* list) {
   QStringList items;

@@ -19,16 +19,6 @@
 using namespace veltra;
 using namespace veltra::window_test;
 
-// Counts the times a window is made the active window.
-struct Activations : QObject {
-  explicit Activations(QWidget* w) { w->installEventFilter(this); }
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::WindowActivate) ++count;
-    return false;
-  }
-  int count = 0;
-};
-
 class OwnedWindows : public QObject, ProgramWindow {
   Q_OBJECT
 

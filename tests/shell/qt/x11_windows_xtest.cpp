@@ -72,16 +72,6 @@ bool WindowManagerUp(const QByteArray& display) {
   return up;
 }
 
-// Counts the times a window is made the active window.
-struct Activations : QObject {
-  explicit Activations(QWidget* w) { w->installEventFilter(this); }
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::WindowActivate) ++count;
-    return false;
-  }
-  int count = 0;
-};
-
 }  // namespace
 
 class X11Windows : public QObject, ProgramWindow {
