@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "effects.h"
+#include "layout.h"
+
 namespace veltra {
 
 namespace {
@@ -66,9 +69,7 @@ qsizetype MostRows(const QStyleOptionViewItem& option) {
 QString Shown(const QString& text, const QStyleOptionViewItem& option) {
   const qsizetype most = MostRows(option) * (TextWidth(option) + 1);
   if (text.size() <= most) return text;
-  qsizetype cut = most;
-  if (text.at(cut).isLowSurrogate()) --cut;  // never half a character
-  return text.left(cut) + QStringLiteral("...");
+  return Q(QuotedText(U(text), static_cast<std::size_t>(most)));
 }
 
 }  // namespace
