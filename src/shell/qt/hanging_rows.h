@@ -1,8 +1,10 @@
 // Rows of a list whose lines are carried over at their blanks where wider
 // than the list: a line's first row starts at the list's left, and the rows
 // it is carried over onto stand indented under it, so each listed line reads
-// as one. Everything else is the list's own: the type, the colours, the
-// selection and its look, and the item texts.
+// as one. A line longer than the list can show at once shows as many rows
+// as the list holds, the last ending in "...". Everything else is the
+// list's own: the type, the colours, the selection and its look, and the
+// item texts.
 #pragma once
 
 #include <QStyledItemDelegate>

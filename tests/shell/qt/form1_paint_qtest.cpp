@@ -4,12 +4,19 @@
 // one where it is carried over onto more rows. Checked on the rendered pixels
 // and fonts.
 #include <QImage>
+#include <QScrollBar>
+#include <functional>
 #include <QLabel>
 #include <QListWidget>
 #include <QtTest>
 
+#include "angles_four_plates.h"
+#include "angles_on_plate.h"
 #include "box.h"
+#include "cruciform.h"
+#include "four_angle.h"
 #include "h_section.h"
+#include "i_section.h"
 #include "hanging_rows.h"
 #include "layout.h"
 #include "one_profile.h"
@@ -18,6 +25,7 @@
 #include "three_ipe.h"
 #include "twin_base_plate.h"
 #include "twin_inner_plate.h"
+#include "two_channel.h"
 #include "two_ipe.h"
 
 using namespace veltra;
@@ -43,12 +51,125 @@ int FirstInk(const QImage& image, int from, int top, int bottom) {
   return -1;
 }
 
+
+// Lengths of a name that stand for just under and just over as many
+// characters as RESULTS shows of one line.
+constexpr int kUnderTheCap = -1;
+constexpr int kOverTheCap = -2;
+
+// A name of `length` characters that never repeats itself along a row: the
+// numbers 1, 2, 3... one after the other, with a blank between them or none.
+QString NumbersName(int length, bool blanks) {
+  QString name;
+  name.reserve(length + 16);
+  for (int i = 1; name.size() < length; ++i) {
+    name += QString::number(i);
+    if (blanks) name += ' ';
+  }
+  name.truncate(length);
+  // A name ends in a number, not in a blank the box would keep.
+  if (!name.isEmpty() && name.back() == ' ') name.back() = '9';
+  return name;
+}
+
+// The lowest row of the picture's rect that holds ink; -1 where none does.
+int LowestInk(const QImage& image, const QRect& r) {
+  for (int y = r.bottom(); y >= r.top(); --y)
+    for (int x = r.left(); x <= r.right(); ++x)
+      if (qGray(image.pixel(x, y)) < 128) return y;
+  return -1;
+}
+
+// Whether the last row of text in rect r ends in "...": right of the last
+// inked column back over the width of "...", all ink lies in three separate
+// runs that stand on the baseline, as no digit does.
+bool EndsInDots(const QImage& image, const QRect& r, const QFontMetrics& metrics) {
+  const int base = LowestInk(image, r);
+  if (base < 0) return false;
+  const QRect row(r.left(), base - metrics.ascent() + 1, r.width(), metrics.ascent());
+  int right = -1;
+  for (int x = row.right(); x >= row.left() && right < 0; --x)
+    for (int y = row.top(); y <= row.bottom(); ++y)
+      if (qGray(image.pixel(x, y)) < 128) right = x;
+  if (right < 0) return false;
+  const int left = right - metrics.horizontalAdvance(QStringLiteral("...")) + 2;
+  const int dot = std::max(2, metrics.ascent() / 4);  // how high a dot stands
+  int runs = 0;
+  bool inRun = false;
+  for (int x = left; x <= right; ++x) {
+    bool ink = false;
+    for (int y = row.top(); y <= row.bottom(); ++y) {
+      if (qGray(image.pixel(x, y)) >= 128) continue;
+      if (y < base - dot) return false;
+      ink = true;
+    }
+    if (ink && !inRun) ++runs;
+    inRun = ink;
+  }
+  return runs == 3;
+}
+
 }  // namespace
 
 class Form1Painting : public QObject, window_test::ProgramWindow {
   Q_OBJECT
 
   QImage Client() { return form1().centralWidget()->grab().toImage(); }
+
+  // The box the section name is typed into: the one that starts as
+  // "SECTION1".
+  int NameBox() {
+    for (const TextBoxSpec& b : form1().spec().boxes)
+      if (b.start == "SECTION1") return b.number;
+    return -1;
+  }
+
+  // The height of RESULTS's first listed line with `text` in its place.
+  int FirstLineHeight(const QString& text) {
+    results()->item(0)->setText(text);
+    results()->doItemsLayout();
+    return results()->visualItemRect(results()->item(0)).height();
+  }
+
+  // The smallest length of name for which pred(height of the first listed
+  // line) holds, up to `most`.
+  int Shortest(bool blanks, int most, const std::function<bool(int)>& pred) {
+    int low = 1, high = most;
+    while (low < high) {
+      const int mid = low + (high - low) / 2;
+      if (pred(FirstLineHeight(NumbersName(mid, blanks)))) high = mid;
+      else low = mid + 1;
+    }
+    return low;
+  }
+
+  // Every listed line of RESULTS within its width, none higher than it, and
+  // each below the one before; the list scrolls line by line from its top,
+  // and at its end shows its last line.
+  void ExpectLinesWithinTheList() {
+    QListWidget* list = results();
+    list->doItemsLayout();
+    QCoreApplication::processEvents();
+    QVERIFY(!list->horizontalScrollBar()->isVisible());
+    const QRect view = list->viewport()->rect();
+    list->scrollToTop();
+    QCOMPARE(list->verticalScrollBar()->value(), 0);
+    int below = 0;
+    for (int i = 0; i < list->count(); ++i) {
+      const QRect r = list->visualItemRect(list->item(i));
+      QVERIFY2(r.left() >= 0 && r.right() <= view.right(), qPrintable(QString("line %1").arg(i)));
+      QVERIFY2(r.height() <= view.height(), qPrintable(QString("line %1").arg(i)));
+      QCOMPARE(r.top(), below);
+      below = r.bottom() + 1;
+    }
+    for (int i = 0; i < list->count() && i <= list->verticalScrollBar()->maximum(); ++i) {
+      list->verticalScrollBar()->setValue(i);
+      QCOMPARE(list->indexAt(QPoint(1, 1)).row(), i);
+    }
+    list->scrollToBottom();
+    QVERIFY(view.contains(list->visualItemRect(list->item(list->count() - 1))));
+    list->scrollToTop();
+  }
 
  private slots:
   void cleanup() { Stop(); }
@@ -110,6 +231,107 @@ class Form1Painting : public QObject, window_test::ProgramWindow {
     QCOMPARE(italic, 4);
     QVERIFY(Start(HSectionProgram()));
     for (QLabel* l : form1().findChildren<QLabel*>()) QVERIFY(!l->font().italic());
+  }
+
+  // A listed line of any length, with blanks and without, stays within the
+  // list: its rows within the list's width and its height, the first row
+  // drawn once, the report's other lines below it; where the list cannot
+  // show all of it, its last shown row ends in "..." and the line keeps its
+  // whole text. A row laid out past the cap once took the rest of the text
+  // into one row at the top: wider than the list and drawn over the first.
+  void aLongListedLineStaysWithinTheList_data() {
+    QTest::addColumn<int>("length");  // characters, or one of the two above
+    QTest::addColumn<bool>("blanks");
+    for (bool blanks : {true, false}) {
+      const char* with = blanks ? "with blanks" : "without blanks";
+      QTest::addRow("just under the row cap, %s", with) << kUnderTheCap << blanks;
+      QTest::addRow("just over the row cap, %s", with) << kOverTheCap << blanks;
+      QTest::addRow("1,500, %s", with) << 1500 << blanks;
+      QTest::addRow("20,000, %s", with) << 20000 << blanks;
+      QTest::addRow("1 MiB, %s", with) << (1 << 20) << blanks;
+    }
+  }
+  void aLongListedLineStaysWithinTheList() {
+    QFETCH(int, length);
+    QFETCH(bool, blanks);
+    QVERIFY(Start(TwoIpeProgram()));
+    const int nameBox = NameBox();
+    QVERIFY(nameBox > 0);
+    ExpectRunListsTheReport();
+    QListWidget* list = results();
+    QCOMPARE(list->item(0)->text(), box(nameBox)->text());
+
+    // Where the cap lies: the shortest name as high as the list lets a line
+    // be, and the shortest one a row less high.
+    const int highest = FirstLineHeight(NumbersName(20000, blanks));
+    const int full = Shortest(blanks, 20000, [&](int h) { return h >= highest; });
+    const int rowLess = Shortest(blanks, 20000, [&](int h) { return h >= FirstLineHeight(NumbersName(full - 1, blanks)); });
+    // Past the rows the list shows by a row and a word.
+    const int over = full + (full - rowLess) + 8;
+    bool cut = true;
+    if (length == kUnderTheCap) {
+      length = full - 1;
+      cut = false;
+    } else if (length == kOverTheCap) {
+      length = over;
+    }
+    QVERIFY2(length == full - 1 || length >= over, qPrintable(QString("cap at %1 characters").arg(full)));
+    length = std::min(length, box(nameBox)->maxLength());
+    const QString name = NumbersName(length, blanks);
+
+    // The first two rows as a short name of the same start shows them, in
+    // a list as wide (the scroll bar up).
+    const QFontMetrics metrics = list->fontMetrics();
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    FirstLineHeight(name.left(200));
+    list->scrollToTop();
+    const QRect firstRows(0, 0, list->viewport()->width(), 2 * metrics.lineSpacing());
+    const QImage alone = list->viewport()->grab().toImage().copy(firstRows);
+
+    box(nameBox)->setText(name);
+    ExpectRunListsTheReport();
+    QCOMPARE(list->item(0)->text(), name);
+    ExpectLinesWithinTheList();
+    if (QTest::currentTestFailed()) return;
+    const QImage image = list->viewport()->grab().toImage();
+    SaveRender(list, QString("Veltra1_results_name_%1%2").arg(length).arg(blanks ? "_blanks" : ""));
+    QVERIFY(image.copy(firstRows) == alone);
+    QCOMPARE(EndsInDots(image, list->visualItemRect(list->item(0)), metrics), cut);
+  }
+
+  // In every program that lists the section name, a name of 1,500
+  // characters with blanks and one of 20,000 without list within RESULTS.
+  void aLongNameListsWithinTheListInEveryProgram_data() {
+    QTest::addColumn<ProgramSpec (*)()>("program");
+    QTest::newRow("Veltra1") << &TwoIpeProgram;
+    QTest::newRow("Veltra2") << &ThreeIpeProgram;
+    QTest::newRow("Veltra3") << &HSectionProgram;
+    QTest::newRow("Veltra4") << &TwinInnerPlateProgram;
+    QTest::newRow("Veltra5") << &TwinBasePlateProgram;
+    QTest::newRow("Veltra6") << &OneProfileProgram;
+    QTest::newRow("Veltra7") << &TwoChannelProgram;
+    QTest::newRow("Veltra8") << &AnglesOnPlateProgram;
+    QTest::newRow("Veltra9") << &AnglesFourPlatesProgram;
+    QTest::newRow("Veltra10") << &ISectionProgram;
+    QTest::newRow("Veltra11") << &BoxProgram;
+    QTest::newRow("Veltra12") << &FourAngleProgram;
+    QTest::newRow("Veltra13") << &CruciformProgram;
+  }
+  void aLongNameListsWithinTheListInEveryProgram() {
+    using Program = ProgramSpec (*)();
+    QFETCH(Program, program);
+    QVERIFY(Start(program()));
+    const int nameBox = NameBox();
+    QVERIFY(nameBox > 0);
+    for (const QString& name : {NumbersName(1500, true), NumbersName(20000, false)}) {
+      box(nameBox)->setText(name);
+      ExpectRunListsTheReport();
+      bool listed = false;
+      for (int i = 0; i < results()->count(); ++i) listed = listed || results()->item(i)->text().contains(name);
+      if (!listed) QSKIP("lists no name with its start values");
+      ExpectLinesWithinTheList();
+      if (QTest::currentTestFailed()) return;
+    }
   }
 
   // Veltra3's plated worked example: its description and one warning are
