@@ -82,12 +82,15 @@ std::string Upper(std::string s) {
   return s;
 }
 
-// A reason of the file layer's own, beside the system's error numbers: the
-// replaced file's access list could not be given to the new file.
+// Reasons of the file layer's own, beside the system's error numbers: the
+// replaced file's access list, or another of its extended attributes, could
+// not be given to the new file.
 constexpr int kAccessListNotKept = -1;
+constexpr int kAttributesNotKept = -2;
 
 std::string Reason(int err) {
   if (err == kAccessListNotKept) return "ITS ACCESS LIST CAN NOT BE KEPT";
+  if (err == kAttributesNotKept) return "ITS EXTENDED ATTRIBUTES CAN NOT BE KEPT";
   return Upper(std::strerror(err));
 }
 
@@ -327,28 +330,36 @@ std::vector<std::string> AttributeNames(int fd) {
 
 constexpr const char* kAccessList = "system.posix_acl_access";
 
-// Gives the new file the replaced file's extended attributes where the
-// process may set them, and its access list exactly: the old list where it
-// had one, none where it had none (a new file takes its folder's default
-// list, which may name users the owner had taken off the file). With a list,
-// the mode's group bits are the list's mask: a file given only the mode
-// would hand the mask to the owning group and shut the named users out, so
-// a list that cannot be kept refuses the save. 0, or kAccessListNotKept.
+// Gives the new file the replaced file's access list exactly, then its other
+// extended attributes. The list: the old one where it had one, none where it
+// had none (a new file takes its folder's default list, which may name users
+// the owner had taken off the file). With a list, the mode's group bits are
+// the list's mask: a file given only the mode would hand the mask to the
+// owning group and shut the named users out, so a list that cannot be kept
+// refuses the save. The list comes first: one taken from the folder can fill
+// the room the other attributes need. An attribute the process may not set
+// (security and trusted names may need rights it lacks) is left out; one the
+// file system will not take refuses the save rather than be lost unsaid.
+// 0, kAccessListNotKept or kAttributesNotKept.
 int KeepAttributes(int from, int to) {
+  std::string list;
+  int err = GetAttribute(from, kAccessList, list);
+  if (err == 0) {
+    if (::fsetxattr(to, kAccessList, list.data(), list.size(), 0) != 0) return kAccessListNotKept;
+  } else if (err != ENODATA && err != EOPNOTSUPP) {  // a file system without lists has none to keep
+    return kAccessListNotKept;
+  } else if (::fgetxattr(to, kAccessList, nullptr, 0) >= 0) {
+    // Removed only where the new file has one: a file system whose
+    // attributes are read-only refuses the removal even of what is not there.
+    if (::fremovexattr(to, kAccessList) != 0 && errno != ENODATA) return kAccessListNotKept;
+  }
   for (const std::string& name : AttributeNames(from)) {
     std::string value;
     if (name == kAccessList || GetAttribute(from, name.c_str(), value) != 0) continue;
-    // Kept where the process may set it (security and trusted names may
-    // need rights it lacks); nothing else depends on it.
-    [[maybe_unused]] int kept = ::fsetxattr(to, name.c_str(), value.data(), value.size(), 0);
+    if (::fsetxattr(to, name.c_str(), value.data(), value.size(), 0) == 0) continue;
+    if (errno != EPERM && errno != EACCES) return kAttributesNotKept;
   }
-  std::string list;
-  int err = GetAttribute(from, kAccessList, list);
-  if (err == 0) return ::fsetxattr(to, kAccessList, list.data(), list.size(), 0) == 0 ? 0 : kAccessListNotKept;
-  // A file system without access lists has none to keep.
-  if (err != ENODATA && err != EOPNOTSUPP) return kAccessListNotKept;
-  if (::fremovexattr(to, kAccessList) == 0 || errno == ENODATA || errno == EOPNOTSUPP) return 0;
-  return kAccessListNotKept;
+  return 0;
 }
 
 // Fills a new file: the bytes and, when it replaces the file old describes

@@ -84,8 +84,9 @@ FileOutcome EncodeSectionFile(const std::vector<std::string>& texts,
 // the file it names (created when it is not there); a loop of links is
 // refused, and so is a link that may not be followed (above). The replaced
 // file keeps its mode, its extended attributes and its access list, and its
-// owner and group where the process may set them; where its access list
-// cannot be kept the save is refused. Refused too: bytes over 1 MiB, a folder
+// owner and group where the process may set them; where its access list, or
+// an attribute the file system will not take, cannot be kept the save is
+// refused (an attribute the process may not set is left out). Refused too: bytes over 1 MiB, a folder
 // or file marked read-only, a file the process could not open for writing,
 // a file in a folder that only takes new names (append-only), anything that
 // is not a regular file. On failure the old file is untouched and the

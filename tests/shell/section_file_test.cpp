@@ -666,7 +666,7 @@ TEST_F(SectionFileTest, ASaveNeverWritesAFileLargerThanAnOpenTakes) {
 
 // A file's POSIX access list as the system stores it: version 2, then each
 // entry's tag, permissions and id, little-endian.
-std::string AccessList(std::initializer_list<std::array<std::uint32_t, 3>> entries) {
+std::string AccessList(const std::vector<std::array<std::uint32_t, 3>>& entries) {
   constexpr std::uint32_t kNoId = 0xFFFFFFFF;
   std::string bytes;
   auto put = [&bytes](std::uint32_t value, int size) {
@@ -757,6 +757,110 @@ TEST_F(SectionFileTest, AReplacedFileKeepsItsAccessListAndNeverOpensWider) {
   // A new file there gets the folder's list, as any new file does.
   ASSERT_TRUE(WriteSectionFile(Path("listed/C.VLT11"), "new\r\n").ok());
   EXPECT_NE(Attribute(Path("listed/C.VLT11"), kAccessAttribute), std::nullopt);
+}
+
+// A save of a file without an access list removes a list only where the new
+// file has one (taken from its folder): a file system whose attributes are
+// read-only refuses every removal, even of what is not there. Played by a
+// removal that always fails: the file saves where the new file has no list,
+// and is refused where the folder's list would otherwise reach it.
+TEST_F(SectionFileTest, AnAccessListIsRemovedOnlyWhereTheNewFileHasOne) {
+  const std::string inherited =
+      AccessList({{kOwner, 7, 0}, {kUser, 6, 1235}, {kGroup, 4, 0}, {kMask, 6, 0}, {kOthers, 0, 0}});
+  fs::create_directory(Path("listed"));
+  const std::string listedFolder = Path("listed");
+  const bool lists = ::setxattr(listedFolder.c_str(), kDefaultAttribute, inherited.data(), inherited.size(), 0) == 0;
+  struct Case {
+    const char* what;
+    std::string path;
+    bool saved;
+  };
+  const Case cases[] = {
+      {"a folder without a default list", Path("A.VLT11"), true},
+      {"a folder whose default list names another user", Path("listed/B.VLT11"), false},
+  };
+  for (const Case& c : cases) {
+    if (!c.saved && !lists) continue;  // no access lists here
+    Put(c.path, "old\r\n");
+    ::removexattr(c.path.c_str(), kAccessAttribute);
+    std::optional<std::string> result = InChild([&] {
+      std::string why = AtSystemCalls({__NR_fremovexattr, __NR_removexattr, __NR_lremovexattr}, SECCOMP_RET_ERRNO | EACCES);
+      if (!why.empty()) return "SKIP " + why;
+      return WriteSectionFile(c.path, "new\r\n").error;
+    });
+    ASSERT_TRUE(result.has_value()) << c.what;
+    if (result->rfind("SKIP ", 0) == 0) GTEST_SKIP() << result->substr(5);
+    EXPECT_EQ(*result, c.saved ? "" : "ERRORE!! CAN NOT SAVE THE FILE " + c.path + " ; ITS ACCESS LIST CAN NOT BE KEPT")
+        << c.what;
+    EXPECT_EQ(Get(c.path), c.saved ? "new\r\n" : "old\r\n") << c.what;
+    EXPECT_EQ(Attribute(c.path, kAccessAttribute), std::nullopt) << c.what;
+    EXPECT_EQ(Names(Path("listed")), c.saved ? std::vector<std::string>{} : std::vector<std::string>{"B.VLT11"})
+        << c.what;
+  }
+}
+
+// A new file takes its folder's default list, which can fill the room the
+// file system has for its attributes (a list naming 40 users and a
+// 3,900-byte attribute on ext4 with 4 KiB blocks): the list is removed
+// first, and the old file's attribute fits. An attribute the file system
+// still will not take refuses the save with the old file kept; one the
+// process may not set is left out, as before.
+TEST_F(SectionFileTest, EveryAttributeOfAReplacedFileIsKeptOrTheSaveIsRefused) {
+  const std::string note(3900, 'n');
+  // A folder whose default list names 40 users, with a file that has none.
+  std::vector<std::array<std::uint32_t, 3>> entries = {{kOwner, 7, 0}};
+  for (std::uint32_t user = 2001; user <= 2040; ++user) entries.push_back({kUser, 6, user});
+  entries.insert(entries.end(), {{kGroup, 5, 0}, {kMask, 7, 0}, {kOthers, 0, 0}});
+  const std::string inherited = AccessList(entries);
+  const std::string folder = Path("listed");
+  fs::create_directory(folder);
+  if (::setxattr(folder.c_str(), kDefaultAttribute, inherited.data(), inherited.size(), 0) != 0)
+    GTEST_SKIP() << "no access lists here: " << std::strerror(errno);
+  const std::string path = folder + "/A.VLT11";
+  Put(path, "old\r\n");
+  ASSERT_EQ(::removexattr(path.c_str(), kAccessAttribute), 0);
+  if (::setxattr(path.c_str(), "user.note", note.data(), note.size(), 0) != 0)
+    GTEST_SKIP() << "no user attributes here: " << std::strerror(errno);
+  FileOutcome saved = WriteSectionFile(path, "new\r\n");
+  if (saved.ok()) {
+    EXPECT_EQ(Get(path), "new\r\n");
+    EXPECT_TRUE(Attribute(path, "user.note") == note) << "the attribute was lost";
+    EXPECT_EQ(Attribute(path, kAccessAttribute), std::nullopt);
+  } else {
+    EXPECT_EQ(saved.error, "ERRORE!! CAN NOT SAVE THE FILE " + path + " ; ITS EXTENDED ATTRIBUTES CAN NOT BE KEPT");
+    EXPECT_EQ(Get(path), "old\r\n");
+  }
+  EXPECT_EQ(Names(folder), std::vector<std::string>{"A.VLT11"});
+
+  // Played by a file system that takes no attribute, and by one that lets
+  // the process set none.
+  struct Case {
+    const char* what;
+    int error;
+    bool saved;
+  };
+  const Case cases[] = {
+      {"no room for it", ENOSPC, false},
+      {"not of a kind the file system takes", EOPNOTSUPP, false},
+      {"one the process may not set", EPERM, true},
+  };
+  const std::string plain = Path("B.VLT11");
+  for (const Case& c : cases) {
+    Put(plain, "old\r\n");
+    ASSERT_EQ(::setxattr(plain.c_str(), "user.note", "kept", 4, 0), 0);
+    std::optional<std::string> result = InChild([&] {
+      std::string why = AtSystemCalls({__NR_fsetxattr}, SECCOMP_RET_ERRNO | static_cast<std::uint32_t>(c.error));
+      if (!why.empty()) return "SKIP " + why;
+      return WriteSectionFile(plain, "new\r\n").error;
+    });
+    ASSERT_TRUE(result.has_value()) << c.what;
+    if (result->rfind("SKIP ", 0) == 0) GTEST_SKIP() << result->substr(5);
+    EXPECT_EQ(*result, c.saved ? "" : "ERRORE!! CAN NOT SAVE THE FILE " + plain + " ; ITS EXTENDED ATTRIBUTES CAN NOT BE KEPT")
+        << c.what;
+    EXPECT_EQ(Get(plain), c.saved ? "new\r\n" : "old\r\n") << c.what;
+    EXPECT_EQ(Attribute(plain, "user.note"), c.saved ? std::nullopt : std::optional<std::string>("kept")) << c.what;
+  }
+  EXPECT_EQ(Names(dir_), (std::vector<std::string>{"B.VLT11", "listed"}));
 }
 
 // A link that stands for a folder of the path in a shared sticky folder is
