@@ -403,31 +403,28 @@ int NameUnnamed(int fd, int folder, std::size_t finalLength, std::string& temp) 
   return EEXIST;
 }
 
-// Writes the new content, complete and flushed, into a new file of the
-// folder under a temporary name (temp, empty when none could be made), ready
-// for the rename: where the file system has no files without a name, or
-// where one cannot be named. 0, or the error; the caller removes temp.
-int WriteNamed(int folder, std::size_t finalLength, std::string_view bytes, const struct stat* old, int oldFd,
-               std::string& temp) {
-  int created = -1;
-  for (int tries = 0; tries < 100 && created < 0; ++tries) {
+// Creates a new file of the folder under a temporary name (temp): where the
+// file system has no files without a name, or where one cannot be named.
+// The descriptor, or -1 with errno set and temp empty.
+int CreateNamed(int folder, std::size_t finalLength, mode_t mode, std::string& temp) {
+  for (int tries = 0; tries < 100; ++tries) {
     temp = TempName(finalLength);
-    created = ::openat(folder, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, old ? 0600 : 0666);
-    if (created < 0 && errno != EEXIST) break;
+    int fd = ::openat(folder, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd >= 0) return fd;
+    if (errno != EEXIST) break;
   }
-  if (created < 0) {
-    temp.clear();
-    return errno;
-  }
-  Descriptor file(created);
-  int err = Fill(file.get(), bytes, old, oldFd);
-  int closed = file.Close();
-  return err != 0 ? err : closed;
+  temp.clear();
+  return -1;
 }
 
 // Whether names can only be added to the folder (append-only): a file there
-// can be created but never replaced.
+// can be created but never replaced. Asked of the place itself where the
+// system tells, so that a folder that cannot be opened is asked too.
 bool AppendOnly(int folder) {
+  struct statx sx {};
+  if (::statx(folder, "", AT_EMPTY_PATH | AT_STATX_SYNC_AS_STAT, 0, &sx) == 0 &&
+      (sx.stx_attributes_mask & STATX_ATTR_APPEND) != 0)
+    return (sx.stx_attributes & STATX_ATTR_APPEND) != 0;
   int flags = 0;
   return ::ioctl(folder, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_APPEND_FL) != 0;
 }
@@ -644,11 +641,15 @@ FileOutcome WriteSectionFile(const std::string& path, std::string_view bytes) {
   if (name == "." || name == "..") return fail(EISDIR);
 
   // Everything below goes through the folder's descriptor: the new file,
-  // its name, the rename and the flush all act on the one folder.
-  Descriptor folder(::openat(place.folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!folder.ok()) return fail(errno);
+  // its name, the rename and the flush all act on the one folder. It is
+  // opened for reading so that it can be flushed; a folder that may be
+  // written but not read (a drop box) is worked through the place held of
+  // it, as a plain create there would be, and flushed as the system allows.
+  Descriptor readable(::openat(place.folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!readable.ok() && errno != EACCES) return fail(errno);
+  const int folder = readable.ok() ? readable.get() : place.folder.get();
   struct stat st {};
-  if (::fstat(folder.get(), &st) != 0) return fail(errno);
+  if (::fstat(folder, &st) != 0) return fail(errno);
   // A folder or a file marked read-only is refused, whoever runs the program.
   if ((st.st_mode & 0222) == 0) return fail(EACCES);
 
@@ -665,13 +666,13 @@ FileOutcome WriteSectionFile(const std::string& path, std::string_view bytes) {
     // not enough. The file system answers, opening it (never truncating,
     // never waiting); what was opened is judged on that descriptor, which
     // also gives the new file the old one's attributes.
-    oldFile.Reset(::openat(folder.get(), name.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
+    oldFile.Reset(::openat(folder, name.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
     if (!oldFile.ok()) return fail(errno);
     if (::fstat(oldFile.get(), &old) != 0) return fail(errno);
     if (!S_ISREG(old.st_mode)) return notAFile();
     // A folder that only takes new names cannot have a file replaced: the
-    // rename would fail with the new file written beside the old.
-    if (AppendOnly(folder.get())) return fail(EPERM);
+    // new file written beside the old could never be taken away.
+    if (AppendOnly(folder)) return fail(EPERM);
   }
   const struct stat* keep = replacing ? &old : nullptr;
 
@@ -679,45 +680,52 @@ FileOutcome WriteSectionFile(const std::string& path, std::string_view bytes) {
   // the copy is removed, or named in the message where it cannot be.
   auto failLeaving = [&](int err, const std::string& temp) {
     fail(err);
-    if (!temp.empty() && ::unlinkat(folder.get(), temp.c_str(), 0) != 0)
+    if (!temp.empty() && ::unlinkat(folder, temp.c_str(), 0) != 0)
       out.error += " ; A COPY IS LEFT AS " + PathIn(place.where, temp);
     return out;
   };
-  // The rename lasts through a power cut only once the folder is flushed. A
-  // file system that has no flush for folders (EINVAL) has nothing to flush.
-  auto flush = [&] {
-    if (::fsync(folder.get()) != 0 && errno != EINVAL) return fail(errno);
-    return out;
+  // A name given or taken lasts through a power cut only once the folder is
+  // flushed. A file system that has no flush for folders (EINVAL) has
+  // nothing to flush. A folder that cannot be read cannot be opened to be
+  // flushed: its whole file system is, through the new file, and what that
+  // reports of other files is no failure of this save.
+  auto flushFolder = [&](int file) {
+    if (!readable.ok()) {
+      [[maybe_unused]] int synced = ::syncfs(file);
+      return 0;
+    }
+    return ::fsync(folder) != 0 && errno != EINVAL ? errno : 0;
   };
 
   // The new content is written into a file without a name where the file
   // system has them, and named only when it is complete: a save killed
   // before then leaves nothing. A new file is given its own name at once,
   // with no temporary name and nothing to rename; a replacing one takes a
-  // temporary name, then the old one's by a rename.
+  // temporary name, then the old one's by a rename. Its content is flushed
+  // before it has a name: closing it at the end changes nothing on the disk.
   std::string temp;
-  Descriptor unnamed(::openat(folder.get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, replacing ? 0600 : 0666));
-  if (unnamed.ok()) {
-    if (int err = Fill(unnamed.get(), bytes, keep, oldFile.get())) return fail(err);
-    int named = replacing ? EEXIST : LinkUnnamed(unnamed.get(), folder.get(), name);
+  const mode_t mode = replacing ? 0600 : 0666;
+  Descriptor file(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+  if (file.ok()) {
+    if (int err = Fill(file.get(), bytes, keep, oldFile.get())) return fail(err);
+    int named = replacing ? EEXIST : LinkUnnamed(file.get(), folder, name);
     if (named == 0) {
-      // Its content was flushed before it had a name: closing it changes
-      // nothing on the disk.
-      unnamed.Close();
-      return flush();
+      if (int err = flushFolder(file.get())) return fail(err);
+      return out;
     }
     // A name that appeared meanwhile (or the file to replace) is replaced
-    // by a rename, as below.
-    if (named == EEXIST && NameUnnamed(unnamed.get(), folder.get(), name.size(), temp) == 0) {
-      if (int closed = unnamed.Close()) return failLeaving(closed, temp);
-    }
-    // Otherwise it cannot be named here: written again under a name.
+    // by a rename, as below. Otherwise it cannot be named here: written
+    // again under a name.
+    if (named != EEXIST || NameUnnamed(file.get(), folder, name.size(), temp) != 0) file.Reset(-1);
   }
-  if (temp.empty()) {
-    if (int err = WriteNamed(folder.get(), name.size(), bytes, keep, oldFile.get(), temp)) return failLeaving(err, temp);
+  if (!file.ok()) {
+    file.Reset(CreateNamed(folder, name.size(), mode, temp));
+    if (!file.ok()) return fail(errno);
+    if (int err = Fill(file.get(), bytes, keep, oldFile.get())) return failLeaving(err, temp);
   }
-  if (::renameat(folder.get(), temp.c_str(), folder.get(), name.c_str()) != 0) return failLeaving(errno, temp);
-  return flush();
+  if (::renameat(folder, temp.c_str(), folder, name.c_str()) != 0) return failLeaving(errno, temp);
+  if (int err = flushFolder(file.get())) return fail(err);
+  return out;
 }
 
 }  // namespace veltra

@@ -82,7 +82,9 @@ FileOutcome EncodeSectionFile(const std::vector<std::string>& texts,
 // nothing behind; a new file (nothing at the name) then gets its own name
 // directly, with no temporary name at all. A symbolic link is followed to
 // the file it names (created when it is not there); a loop of links is
-// refused, and so is a link that may not be followed (above). The replaced
+// refused, and so is a link that may not be followed (above). A folder that
+// may be written but not read (a drop box) takes a save as it takes any new
+// file; it is flushed with its whole file system. The replaced
 // file keeps its mode, its extended attributes and its access list, and its
 // owner and group where the process may set them; where its access list, or
 // an attribute the file system will not take, cannot be kept the save is

@@ -863,6 +863,31 @@ TEST_F(SectionFileTest, EveryAttributeOfAReplacedFileIsKeptOrTheSaveIsRefused) {
   EXPECT_EQ(Names(dir_), (std::vector<std::string>{"B.VLT11", "listed"}));
 }
 
+// A drop box (a folder that may be written and entered but not listed, as
+// mail and upload folders are) takes a save wherever it takes a plain
+// create: a new file, and the saver's own file again.
+TEST_F(SectionFileTest, ADropBoxFolderTakesASave) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs a process that may act as another user (root)";
+  ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
+  for (const auto& [folder, mode] : {std::pair{"box1733", 01733}, std::pair{"box0733", 0733}}) {
+    const std::string box = Path(folder);
+    fs::create_directory(box);
+    ASSERT_EQ(::chmod(box.c_str(), static_cast<mode_t>(mode)), 0);
+    const std::string own = box + "/N.VLT11";
+    std::optional<std::string> result = InChild([&] {
+      std::string why = BecomeNobody();
+      if (!why.empty()) return "SKIP " + why;
+      std::string saves = WriteSectionFile(own, "first\r\n").error + "|";
+      return saves + WriteSectionFile(own, "second\r\n").error;
+    });
+    ASSERT_TRUE(result.has_value()) << folder;
+    if (result->rfind("SKIP ", 0) == 0) GTEST_SKIP() << result->substr(5);
+    EXPECT_EQ(*result, "|") << folder;
+    EXPECT_EQ(Get(own), "second\r\n") << folder;
+    EXPECT_EQ(Names(box), std::vector<std::string>{"N.VLT11"}) << folder;
+  }
+}
+
 // A link that stands for a folder of the path in a shared sticky folder is
 // under the same rule as a link that stands for the file: followed only when
 // it is the saving user's or the folder owner's. The owner of st/proj
