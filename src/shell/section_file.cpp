@@ -84,13 +84,16 @@ std::string Upper(std::string s) {
 
 // Reasons of the file layer's own, beside the system's error numbers: the
 // replaced file's access list, or another of its extended attributes, could
-// not be given to the new file.
+// not be given to the new file; the folder of a file that may be written
+// takes no new file, which a save needs beside the old one.
 constexpr int kAccessListNotKept = -1;
 constexpr int kAttributesNotKept = -2;
+constexpr int kFolderTakesNoFile = -3;
 
 std::string Reason(int err) {
   if (err == kAccessListNotKept) return "ITS ACCESS LIST CAN NOT BE KEPT";
   if (err == kAttributesNotKept) return "ITS EXTENDED ATTRIBUTES CAN NOT BE KEPT";
+  if (err == kFolderTakesNoFile) return "ITS FOLDER TAKES NO NEW FILE";
   return Upper(std::strerror(err));
 }
 
@@ -279,13 +282,17 @@ std::string TempName(std::size_t finalLength) {
   return name;
 }
 
-// Gives the new file the replaced file's owner and group where the process
-// may set them: root sets both, an owner a group of its own; otherwise the
-// new file stays the process's, as any file it creates.
-void KeepOwner(int fd, const struct stat& old) {
-  if (::fchown(fd, old.st_uid, old.st_gid) == 0) return;
-  // Not both: the group alone, where it may be set. Nothing more to keep.
-  [[maybe_unused]] int group = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+// Whether the new file has, or could be given, the replaced file's owner and
+// group: root gives any, an owner a group of its own. Only such a file may
+// take the old one's place by a rename; any other would hand the file to the
+// user who saves. Looked at again after the change, as some file systems
+// take a change of owner and keep their own.
+bool TakeOwner(int fd, const struct stat& old) {
+  auto same = [&] {
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && st.st_uid == old.st_uid && st.st_gid == old.st_gid;
+  };
+  return same() || (::fchown(fd, old.st_uid, old.st_gid) == 0 && same());
 }
 
 // An extended attribute of a file; 0, or the system's error (ENODATA when
@@ -363,12 +370,13 @@ int KeepAttributes(int from, int to) {
 }
 
 // Fills a new file: the bytes and, when it replaces the file old describes
-// (oldFd open on it), that file's owner, group, extended attributes, access
-// list and mode, all flushed to the disk. 0, or the error.
+// (oldFd open on it) by a rename, that file's owner, group, extended
+// attributes, access list and mode, all flushed to the disk. 0, or the
+// error.
 int Fill(int fd, std::string_view bytes, const struct stat* old, int oldFd) {
   if (!WriteAll(fd, bytes)) return errno;
   if (old) {
-    KeepOwner(fd, *old);
+    if (!TakeOwner(fd, *old)) return EPERM;
     if (int err = KeepAttributes(oldFd, fd)) return err;
     // Last: a change of owner may clear the set-id bits, and with an access
     // list the group bits set its mask, the same as the old file's.
@@ -415,6 +423,30 @@ int CreateNamed(int folder, std::size_t finalLength, mode_t mode, std::string& t
   }
   temp.clear();
   return -1;
+}
+
+// Writes bytes into the open file fd from its start and cuts it to their
+// length, flushed to the disk. The room for the whole content is asked for
+// first, so that a full disk or quota stops the save before anything of the
+// file changes; a file system that reserves no room is written all the
+// same. 0, or the error; touched tells whether the file may have changed.
+int WriteInto(int fd, std::string_view bytes, bool& touched) {
+  touched = false;
+  int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) return errno;
+  const off_t length = static_cast<off_t>(bytes.size());
+  if (length > 0 && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, length) != 0 &&
+      (errno == ENOSPC || errno == EDQUOT || errno == EFBIG))
+    return errno;
+  touched = true;
+  for (off_t at = 0; at < length;) {
+    ssize_t n = ::pwrite(fd, bytes.data() + at, static_cast<std::size_t>(length - at), at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return n < 0 ? errno : EIO;
+    at += n;
+  }
+  if (::ftruncate(fd, length) != 0) return errno;
+  return ::fsync(fd) == 0 ? 0 : errno;
 }
 
 // Whether names can only be added to the folder (append-only): a file there
@@ -665,7 +697,8 @@ FileOutcome WriteSectionFile(const std::string& path, std::string_view bytes) {
     // Only who may write the old file may replace it: a writable folder is
     // not enough. The file system answers, opening it (never truncating,
     // never waiting); what was opened is judged on that descriptor, which
-    // also gives the new file the old one's attributes.
+    // also gives the new file the old one's attributes, or takes the new
+    // content itself.
     oldFile.Reset(::openat(folder, name.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
     if (!oldFile.ok()) return fail(errno);
     if (::fstat(oldFile.get(), &old) != 0) return fail(errno);
@@ -674,7 +707,6 @@ FileOutcome WriteSectionFile(const std::string& path, std::string_view bytes) {
     // new file written beside the old could never be taken away.
     if (AppendOnly(folder)) return fail(EPERM);
   }
-  const struct stat* keep = replacing ? &old : nullptr;
 
   // Fails with err after the new content was given the temporary name temp:
   // the copy is removed, or named in the message where it cannot be.
@@ -697,17 +729,33 @@ FileOutcome WriteSectionFile(const std::string& path, std::string_view bytes) {
     return ::fsync(folder) != 0 && errno != EINVAL ? errno : 0;
   };
 
+  // A rename gives the file the new file's owner. It replaces the old file
+  // only when the new one has or can be given the old one's owner and group,
+  // and then takes its attributes, access list and mode too. Otherwise (a
+  // colleague saving the owner's file) it would hand the file to the user
+  // who saves and change who may use it: the new content is then written
+  // into the old file itself, which keeps its owner, group, mode, access
+  // list, attributes and links. Decided on the first new file made, before
+  // anything at the name changes.
+  std::optional<bool> inPlace;
+  auto fill = [&](int fd) {
+    if (!inPlace) inPlace = replacing && !TakeOwner(fd, old);
+    return Fill(fd, bytes, replacing && !*inPlace ? &old : nullptr, oldFile.get());
+  };
+
   // The new content is written into a file without a name where the file
   // system has them, and named only when it is complete: a save killed
   // before then leaves nothing. A new file is given its own name at once,
   // with no temporary name and nothing to rename; a replacing one takes a
-  // temporary name, then the old one's by a rename. Its content is flushed
-  // before it has a name: closing it at the end changes nothing on the disk.
+  // temporary name, then the old one's by a rename or, written into the old
+  // file, stays there as a complete copy until that file holds it all. Its
+  // content is flushed before it has a name: closing it at the end changes
+  // nothing on the disk.
   std::string temp;
   const mode_t mode = replacing ? 0600 : 0666;
   Descriptor file(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
   if (file.ok()) {
-    if (int err = Fill(file.get(), bytes, keep, oldFile.get())) return fail(err);
+    if (int err = fill(file.get())) return fail(err);
     int named = replacing ? EEXIST : LinkUnnamed(file.get(), folder, name);
     if (named == 0) {
       if (int err = flushFolder(file.get())) return fail(err);
@@ -720,11 +768,30 @@ FileOutcome WriteSectionFile(const std::string& path, std::string_view bytes) {
   }
   if (!file.ok()) {
     file.Reset(CreateNamed(folder, name.size(), mode, temp));
-    if (!file.ok()) return fail(errno);
-    if (int err = Fill(file.get(), bytes, keep, oldFile.get())) return failLeaving(err, temp);
+    // A file the user may write in a folder that takes no new file.
+    if (!file.ok()) return fail(replacing && errno == EACCES ? kFolderTakesNoFile : errno);
+    if (int err = fill(file.get())) return failLeaving(err, temp);
   }
-  if (::renameat(folder, temp.c_str(), folder, name.c_str()) != 0) return failLeaving(errno, temp);
-  if (int err = flushFolder(file.get())) return fail(err);
+  if (!*inPlace) {
+    if (::renameat(folder, temp.c_str(), folder, name.c_str()) != 0) return failLeaving(errno, temp);
+    if (int err = flushFolder(file.get())) return fail(err);
+    return out;
+  }
+
+  // Written into the old file: from the moment it may have changed, the
+  // copy is what holds the whole new content, and the message names it.
+  bool touched = false;
+  int err = WriteInto(oldFile.get(), bytes, touched);
+  if (err == 0 && ::unlinkat(folder, temp.c_str(), 0) != 0) err = errno;
+  if (err != 0) {
+    if (!touched) return failLeaving(err, temp);
+    fail(err);
+    out.error += " ; A COPY IS LEFT AS " + PathIn(place.where, temp);
+    return out;
+  }
+  // The file itself is flushed; the folder only so that the copy stays
+  // removed after a power cut, which is no failure of the save.
+  [[maybe_unused]] int flushed = flushFolder(file.get());
   return out;
 }
 

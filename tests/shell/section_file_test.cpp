@@ -148,12 +148,16 @@ std::optional<std::string> InChild(const std::function<std::string()>& work,
   return got;
 }
 
-// Makes the process the unprivileged user nobody (65534); empty, or why not.
-std::string BecomeNobody() {
-  if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+// Makes the process the unprivileged user uid, of group gid and the further
+// groups; empty, or why not.
+std::string BecomeUser(uid_t uid, gid_t gid, const std::vector<gid_t>& groups = {}) {
+  if (::setgroups(groups.size(), groups.data()) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
     return std::string("cannot become another user: ") + std::strerror(errno);
   return "";
 }
+
+// Makes the process the unprivileged user nobody (65534); empty, or why not.
+std::string BecomeNobody() { return BecomeUser(65534, 65534); }
 
 // Answers the process's own calls of the listed system calls with action
 // from now on: a kill, or a failure (SECCOMP_RET_ERRNO | the error number);
@@ -863,9 +867,125 @@ TEST_F(SectionFileTest, EveryAttributeOfAReplacedFileIsKeptOrTheSaveIsRefused) {
   EXPECT_EQ(Names(dir_), (std::vector<std::string>{"B.VLT11", "listed"}));
 }
 
+// A colleague who may write the owner's file (named in its access list, or
+// a member of its group) saves it without taking it over: a rename would
+// give the file the colleague's owner and group, under which the list's
+// owner and group entries would mean the colleague, the owner would be shut
+// out and the colleague's group let in. The new content goes into the file
+// itself, which keeps its owner, group, mode, list, attributes and inode.
+TEST_F(SectionFileTest, AColleagueWhoMayWriteAFileSavesItWithoutTakingItOver) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs a process that may act as other users (root)";
+  constexpr uid_t kOwnerUser = 1234, kColleague = 1235;
+  constexpr gid_t kTeam = 1240;
+  ASSERT_EQ(::chmod(dir_.c_str(), 0777), 0);
+  const std::string listed = AccessList({{kOwner, 6, 0}, {kUser, 6, kColleague}, {kGroup, 4, 0}, {kMask, 6, 0},
+                                         {kOthers, 0, 0}});
+  const std::string path = Path("A.VLT11");
+  const std::string oldBytes = "old content, longer than the new\r\n";
+  struct stat before {};
+  // The owner's file: 0640 with the colleague in its list, or 0660 of a
+  // group the colleague is in (and the owner is not).
+  auto make = [&](bool withList) {
+    fs::remove(path);
+    Put(path, oldBytes);
+    EXPECT_EQ(::chown(path.c_str(), kOwnerUser, withList ? kOwnerUser : kTeam), 0);
+    EXPECT_EQ(::chmod(path.c_str(), withList ? 0640 : 0660), 0);
+    if (withList && ::setxattr(path.c_str(), kAccessAttribute, listed.data(), listed.size(), 0) != 0) return false;
+    ::setxattr(path.c_str(), "user.veltra", "kept", 4, 0);
+    EXPECT_EQ(::stat(path.c_str(), &before), 0);
+    return true;
+  };
+  auto asColleague = [&](bool withList, std::initializer_list<long> failing = {}, int error = 0) {
+    return InChild([&] {
+      std::string why = BecomeUser(kColleague, kColleague, withList ? std::vector<gid_t>{} : std::vector<gid_t>{kTeam});
+      if (why.empty() && failing.size() > 0) why = AtSystemCalls(failing, SECCOMP_RET_ERRNO | static_cast<std::uint32_t>(error));
+      if (!why.empty()) return "SKIP " + why;
+      return WriteSectionFile(path, "new\r\n").error;
+    });
+  };
+  for (bool withList : {true, false}) {
+    const char* what = withList ? "named in the list" : "of the file's group";
+    if (!make(withList)) {
+      ADD_FAILURE() << "no access lists here: " << std::strerror(errno);
+      continue;
+    }
+    const std::optional<std::string> list = Attribute(path, kAccessAttribute);
+    const std::optional<std::string> attribute = Attribute(path, "user.veltra");
+    std::optional<std::string> result = asColleague(withList);
+    ASSERT_TRUE(result.has_value()) << what;
+    if (result->rfind("SKIP ", 0) == 0) GTEST_SKIP() << result->substr(5);
+    EXPECT_EQ(*result, "") << what;
+    EXPECT_EQ(Get(path), "new\r\n") << what;
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_uid, before.st_uid) << what;
+    EXPECT_EQ(after.st_gid, before.st_gid) << what;
+    EXPECT_EQ(after.st_mode, before.st_mode) << what;
+    EXPECT_EQ(after.st_ino, before.st_ino) << what;
+    EXPECT_EQ(Attribute(path, kAccessAttribute), list) << what;
+    EXPECT_EQ(Attribute(path, "user.veltra"), attribute) << what;
+    EXPECT_EQ(Names(dir_), std::vector<std::string>{"A.VLT11"}) << what;
+  }
+
+  // A failure on the way: before the file is touched (no room for the new
+  // content) the old file stays and nothing is left; once it may have
+  // changed, the message names the complete copy left beside it.
+  struct Case {
+    const char* what;
+    std::initializer_list<long> calls;
+    int error;
+    bool copyLeft;
+  };
+  const Case cases[] = {
+      {"no room for the new content", {__NR_fallocate}, ENOSPC, false},
+      {"the disk full while writing", {__NR_pwrite64}, ENOSPC, true},
+      {"the file not cut to its length", {__NR_ftruncate}, EIO, true},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(make(true));
+    std::optional<std::string> result = asColleague(true, c.calls, c.error);
+    ASSERT_TRUE(result.has_value()) << c.what;
+    if (result->rfind("SKIP ", 0) == 0) GTEST_SKIP() << result->substr(5);
+    const std::string reason = "ERRORE!! CAN NOT SAVE THE FILE " + path + " ; " + (c.error == EIO ? "INPUT/OUTPUT ERROR" : "NO SPACE LEFT ON DEVICE");
+    std::vector<std::string> names = Names(dir_);
+    if (!c.copyLeft) {
+      EXPECT_EQ(*result, reason) << c.what;
+      EXPECT_EQ(Get(path), oldBytes) << c.what;
+      EXPECT_EQ(names, std::vector<std::string>{"A.VLT11"}) << c.what;
+      continue;
+    }
+    ASSERT_EQ(names.size(), 2u) << c.what << ": " << *result;
+    const std::string copy = names[0] == "A.VLT11" ? names[1] : names[0];
+    EXPECT_EQ(*result, reason + " ; A COPY IS LEFT AS " + Path(copy)) << c.what;
+    EXPECT_EQ(Get(Path(copy)), "new\r\n") << c.what;
+    fs::remove(Path(copy));
+  }
+
+  // A save needs a new file beside the old one (the copy): in the owner's
+  // own folder, which the colleague may not write, it is refused and says
+  // why, as the file itself may be written.
+  const std::string own = Path("own"), inOwn = Path("own/A.VLT11");
+  fs::create_directory(own);
+  ASSERT_EQ(::chown(own.c_str(), kOwnerUser, kOwnerUser), 0);
+  ASSERT_EQ(::chmod(own.c_str(), 0755), 0);
+  Put(inOwn, "old\r\n");
+  ASSERT_EQ(::chown(inOwn.c_str(), kOwnerUser, kOwnerUser), 0);
+  ASSERT_EQ(::chmod(inOwn.c_str(), 0666), 0);
+  std::optional<std::string> refused = InChild([&] {
+    std::string why = BecomeUser(kColleague, kColleague);
+    if (!why.empty()) return "SKIP " + why;
+    return WriteSectionFile(inOwn, "new\r\n").error;
+  });
+  ASSERT_TRUE(refused.has_value());
+  EXPECT_EQ(*refused, "ERRORE!! CAN NOT SAVE THE FILE " + inOwn + " ; ITS FOLDER TAKES NO NEW FILE");
+  EXPECT_EQ(Get(inOwn), "old\r\n");
+  EXPECT_EQ(Names(own), std::vector<std::string>{"A.VLT11"});
+}
+
 // A drop box (a folder that may be written and entered but not listed, as
 // mail and upload folders are) takes a save wherever it takes a plain
-// create: a new file, and the saver's own file again.
+// create: a new file, the saver's own file again, and a file of another user
+// that the saver may write (written into, as that file's owner keeps it).
 TEST_F(SectionFileTest, ADropBoxFolderTakesASave) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs a process that may act as another user (root)";
   ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
@@ -873,18 +993,25 @@ TEST_F(SectionFileTest, ADropBoxFolderTakesASave) {
     const std::string box = Path(folder);
     fs::create_directory(box);
     ASSERT_EQ(::chmod(box.c_str(), static_cast<mode_t>(mode)), 0);
-    const std::string own = box + "/N.VLT11";
+    const std::string own = box + "/N.VLT11", theirs = box + "/R.VLT11";
+    Put(theirs, "old\r\n");
+    ASSERT_EQ(::chmod(theirs.c_str(), 0666), 0);
     std::optional<std::string> result = InChild([&] {
       std::string why = BecomeNobody();
       if (!why.empty()) return "SKIP " + why;
       std::string saves = WriteSectionFile(own, "first\r\n").error + "|";
-      return saves + WriteSectionFile(own, "second\r\n").error;
+      saves += WriteSectionFile(own, "second\r\n").error + "|";
+      return saves + WriteSectionFile(theirs, "new\r\n").error;
     });
     ASSERT_TRUE(result.has_value()) << folder;
     if (result->rfind("SKIP ", 0) == 0) GTEST_SKIP() << result->substr(5);
-    EXPECT_EQ(*result, "|") << folder;
+    EXPECT_EQ(*result, "||") << folder;
     EXPECT_EQ(Get(own), "second\r\n") << folder;
-    EXPECT_EQ(Names(box), std::vector<std::string>{"N.VLT11"}) << folder;
+    EXPECT_EQ(Get(theirs), "new\r\n") << folder;
+    struct stat st {};
+    ASSERT_EQ(::stat(theirs.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 0u) << folder;
+    EXPECT_EQ(Names(box), (std::vector<std::string>{"N.VLT11", "R.VLT11"})) << folder;
   }
 }
 
