@@ -82,12 +82,18 @@ std::string Upper(std::string s) {
   return s;
 }
 
-// A reason of the file layer's own, beside the system's error numbers: the
-// replaced file's access list could not be given to the new file.
+// Reasons of the file layer's own, beside the system's error numbers: the
+// replaced file's access list, or another of its extended attributes, could
+// not be given to the new file; the folder of a file that may be written
+// takes no new file, which a save needs beside the old one.
 constexpr int kAccessListNotKept = -1;
+constexpr int kAttributesNotKept = -2;
+constexpr int kFolderTakesNoFile = -3;
 
 std::string Reason(int err) {
   if (err == kAccessListNotKept) return "ITS ACCESS LIST CAN NOT BE KEPT";
+  if (err == kAttributesNotKept) return "ITS EXTENDED ATTRIBUTES CAN NOT BE KEPT";
+  if (err == kFolderTakesNoFile) return "ITS FOLDER TAKES NO NEW FILE";
   return Upper(std::strerror(err));
 }
 
@@ -276,13 +282,17 @@ std::string TempName(std::size_t finalLength) {
   return name;
 }
 
-// Gives the new file the replaced file's owner and group where the process
-// may set them: root sets both, an owner a group of its own; otherwise the
-// new file stays the process's, as any file it creates.
-void KeepOwner(int fd, const struct stat& old) {
-  if (::fchown(fd, old.st_uid, old.st_gid) == 0) return;
-  // Not both: the group alone, where it may be set. Nothing more to keep.
-  [[maybe_unused]] int group = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+// Whether the new file has, or could be given, the replaced file's owner and
+// group: root gives any, an owner a group of its own. Only such a file may
+// take the old one's place by a rename; any other would hand the file to the
+// user who saves. Looked at again after the change, as some file systems
+// take a change of owner and keep their own.
+bool TakeOwner(int fd, const struct stat& old) {
+  auto same = [&] {
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && st.st_uid == old.st_uid && st.st_gid == old.st_gid;
+  };
+  return same() || (::fchown(fd, old.st_uid, old.st_gid) == 0 && same());
 }
 
 // An extended attribute of a file; 0, or the system's error (ENODATA when
@@ -327,37 +337,46 @@ std::vector<std::string> AttributeNames(int fd) {
 
 constexpr const char* kAccessList = "system.posix_acl_access";
 
-// Gives the new file the replaced file's extended attributes where the
-// process may set them, and its access list exactly: the old list where it
-// had one, none where it had none (a new file takes its folder's default
-// list, which may name users the owner had taken off the file). With a list,
-// the mode's group bits are the list's mask: a file given only the mode
-// would hand the mask to the owning group and shut the named users out, so
-// a list that cannot be kept refuses the save. 0, or kAccessListNotKept.
+// Gives the new file the replaced file's access list exactly, then its other
+// extended attributes. The list: the old one where it had one, none where it
+// had none (a new file takes its folder's default list, which may name users
+// the owner had taken off the file). With a list, the mode's group bits are
+// the list's mask: a file given only the mode would hand the mask to the
+// owning group and shut the named users out, so a list that cannot be kept
+// refuses the save. The list comes first: one taken from the folder can fill
+// the room the other attributes need. An attribute the process may not set
+// (security and trusted names may need rights it lacks) is left out; one the
+// file system will not take refuses the save rather than be lost unsaid.
+// 0, kAccessListNotKept or kAttributesNotKept.
 int KeepAttributes(int from, int to) {
+  std::string list;
+  int err = GetAttribute(from, kAccessList, list);
+  if (err == 0) {
+    if (::fsetxattr(to, kAccessList, list.data(), list.size(), 0) != 0) return kAccessListNotKept;
+  } else if (err != ENODATA && err != EOPNOTSUPP) {  // a file system without lists has none to keep
+    return kAccessListNotKept;
+  } else if (::fgetxattr(to, kAccessList, nullptr, 0) >= 0) {
+    // Removed only where the new file has one: a file system whose
+    // attributes are read-only refuses the removal even of what is not there.
+    if (::fremovexattr(to, kAccessList) != 0 && errno != ENODATA) return kAccessListNotKept;
+  }
   for (const std::string& name : AttributeNames(from)) {
     std::string value;
     if (name == kAccessList || GetAttribute(from, name.c_str(), value) != 0) continue;
-    // Kept where the process may set it (security and trusted names may
-    // need rights it lacks); nothing else depends on it.
-    [[maybe_unused]] int kept = ::fsetxattr(to, name.c_str(), value.data(), value.size(), 0);
+    if (::fsetxattr(to, name.c_str(), value.data(), value.size(), 0) == 0) continue;
+    if (errno != EPERM && errno != EACCES) return kAttributesNotKept;
   }
-  std::string list;
-  int err = GetAttribute(from, kAccessList, list);
-  if (err == 0) return ::fsetxattr(to, kAccessList, list.data(), list.size(), 0) == 0 ? 0 : kAccessListNotKept;
-  // A file system without access lists has none to keep.
-  if (err != ENODATA && err != EOPNOTSUPP) return kAccessListNotKept;
-  if (::fremovexattr(to, kAccessList) == 0 || errno == ENODATA || errno == EOPNOTSUPP) return 0;
-  return kAccessListNotKept;
+  return 0;
 }
 
 // Fills a new file: the bytes and, when it replaces the file old describes
-// (oldFd open on it), that file's owner, group, extended attributes, access
-// list and mode, all flushed to the disk. 0, or the error.
+// (oldFd open on it) by a rename, that file's owner, group, extended
+// attributes, access list and mode, all flushed to the disk. 0, or the
+// error.
 int Fill(int fd, std::string_view bytes, const struct stat* old, int oldFd) {
   if (!WriteAll(fd, bytes)) return errno;
   if (old) {
-    KeepOwner(fd, *old);
+    if (!TakeOwner(fd, *old)) return EPERM;
     if (int err = KeepAttributes(oldFd, fd)) return err;
     // Last: a change of owner may clear the set-id bits, and with an access
     // list the group bits set its mask, the same as the old file's.
@@ -392,31 +411,52 @@ int NameUnnamed(int fd, int folder, std::size_t finalLength, std::string& temp) 
   return EEXIST;
 }
 
-// Writes the new content, complete and flushed, into a new file of the
-// folder under a temporary name (temp, empty when none could be made), ready
-// for the rename: where the file system has no files without a name, or
-// where one cannot be named. 0, or the error; the caller removes temp.
-int WriteNamed(int folder, std::size_t finalLength, std::string_view bytes, const struct stat* old, int oldFd,
-               std::string& temp) {
-  int created = -1;
-  for (int tries = 0; tries < 100 && created < 0; ++tries) {
+// Creates a new file of the folder under a temporary name (temp): where the
+// file system has no files without a name, or where one cannot be named.
+// The descriptor, or -1 with errno set and temp empty.
+int CreateNamed(int folder, std::size_t finalLength, mode_t mode, std::string& temp) {
+  for (int tries = 0; tries < 100; ++tries) {
     temp = TempName(finalLength);
-    created = ::openat(folder, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, old ? 0600 : 0666);
-    if (created < 0 && errno != EEXIST) break;
+    int fd = ::openat(folder, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd >= 0) return fd;
+    if (errno != EEXIST) break;
   }
-  if (created < 0) {
-    temp.clear();
+  temp.clear();
+  return -1;
+}
+
+// Writes bytes into the open file fd from its start and cuts it to their
+// length, flushed to the disk. The room for the whole content is asked for
+// first, so that a full disk or quota stops the save before anything of the
+// file changes; a file system that reserves no room is written all the
+// same. 0, or the error; touched tells whether the file may have changed.
+int WriteInto(int fd, std::string_view bytes, bool& touched) {
+  touched = false;
+  int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) return errno;
+  const off_t length = static_cast<off_t>(bytes.size());
+  if (length > 0 && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, length) != 0 &&
+      (errno == ENOSPC || errno == EDQUOT || errno == EFBIG))
     return errno;
+  touched = true;
+  for (off_t at = 0; at < length;) {
+    ssize_t n = ::pwrite(fd, bytes.data() + at, static_cast<std::size_t>(length - at), at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return n < 0 ? errno : EIO;
+    at += n;
   }
-  Descriptor file(created);
-  int err = Fill(file.get(), bytes, old, oldFd);
-  int closed = file.Close();
-  return err != 0 ? err : closed;
+  if (::ftruncate(fd, length) != 0) return errno;
+  return ::fsync(fd) == 0 ? 0 : errno;
 }
 
 // Whether names can only be added to the folder (append-only): a file there
-// can be created but never replaced.
+// can be created but never replaced. Asked of the place itself where the
+// system tells, so that a folder that cannot be opened is asked too.
 bool AppendOnly(int folder) {
+  struct statx sx {};
+  if (::statx(folder, "", AT_EMPTY_PATH | AT_STATX_SYNC_AS_STAT, 0, &sx) == 0 &&
+      (sx.stx_attributes_mask & STATX_ATTR_APPEND) != 0)
+    return (sx.stx_attributes & STATX_ATTR_APPEND) != 0;
   int flags = 0;
   return ::ioctl(folder, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_APPEND_FL) != 0;
 }
@@ -633,11 +673,15 @@ FileOutcome WriteSectionFile(const std::string& path, std::string_view bytes) {
   if (name == "." || name == "..") return fail(EISDIR);
 
   // Everything below goes through the folder's descriptor: the new file,
-  // its name, the rename and the flush all act on the one folder.
-  Descriptor folder(::openat(place.folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!folder.ok()) return fail(errno);
+  // its name, the rename and the flush all act on the one folder. It is
+  // opened for reading so that it can be flushed; a folder that may be
+  // written but not read (a drop box) is worked through the place held of
+  // it, as a plain create there would be, and flushed as the system allows.
+  Descriptor readable(::openat(place.folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!readable.ok() && errno != EACCES) return fail(errno);
+  const int folder = readable.ok() ? readable.get() : place.folder.get();
   struct stat st {};
-  if (::fstat(folder.get(), &st) != 0) return fail(errno);
+  if (::fstat(folder, &st) != 0) return fail(errno);
   // A folder or a file marked read-only is refused, whoever runs the program.
   if ((st.st_mode & 0222) == 0) return fail(EACCES);
 
@@ -653,60 +697,102 @@ FileOutcome WriteSectionFile(const std::string& path, std::string_view bytes) {
     // Only who may write the old file may replace it: a writable folder is
     // not enough. The file system answers, opening it (never truncating,
     // never waiting); what was opened is judged on that descriptor, which
-    // also gives the new file the old one's attributes.
-    oldFile.Reset(::openat(folder.get(), name.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
+    // also gives the new file the old one's attributes, or takes the new
+    // content itself.
+    oldFile.Reset(::openat(folder, name.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
     if (!oldFile.ok()) return fail(errno);
     if (::fstat(oldFile.get(), &old) != 0) return fail(errno);
     if (!S_ISREG(old.st_mode)) return notAFile();
     // A folder that only takes new names cannot have a file replaced: the
-    // rename would fail with the new file written beside the old.
-    if (AppendOnly(folder.get())) return fail(EPERM);
+    // new file written beside the old could never be taken away.
+    if (AppendOnly(folder)) return fail(EPERM);
   }
-  const struct stat* keep = replacing ? &old : nullptr;
 
   // Fails with err after the new content was given the temporary name temp:
   // the copy is removed, or named in the message where it cannot be.
   auto failLeaving = [&](int err, const std::string& temp) {
     fail(err);
-    if (!temp.empty() && ::unlinkat(folder.get(), temp.c_str(), 0) != 0)
+    if (!temp.empty() && ::unlinkat(folder, temp.c_str(), 0) != 0)
       out.error += " ; A COPY IS LEFT AS " + PathIn(place.where, temp);
     return out;
   };
-  // The rename lasts through a power cut only once the folder is flushed. A
-  // file system that has no flush for folders (EINVAL) has nothing to flush.
-  auto flush = [&] {
-    if (::fsync(folder.get()) != 0 && errno != EINVAL) return fail(errno);
-    return out;
+  // A name given or taken lasts through a power cut only once the folder is
+  // flushed. A file system that has no flush for folders (EINVAL) has
+  // nothing to flush. A folder that cannot be read cannot be opened to be
+  // flushed: its whole file system is, through the new file, and what that
+  // reports of other files is no failure of this save.
+  auto flushFolder = [&](int file) {
+    if (!readable.ok()) {
+      [[maybe_unused]] int synced = ::syncfs(file);
+      return 0;
+    }
+    return ::fsync(folder) != 0 && errno != EINVAL ? errno : 0;
+  };
+
+  // A rename gives the file the new file's owner. It replaces the old file
+  // only when the new one has or can be given the old one's owner and group,
+  // and then takes its attributes, access list and mode too. Otherwise (a
+  // colleague saving the owner's file) it would hand the file to the user
+  // who saves and change who may use it: the new content is then written
+  // into the old file itself, which keeps its owner, group, mode, access
+  // list, attributes and links. Decided on the first new file made, before
+  // anything at the name changes.
+  std::optional<bool> inPlace;
+  auto fill = [&](int fd) {
+    if (!inPlace) inPlace = replacing && !TakeOwner(fd, old);
+    return Fill(fd, bytes, replacing && !*inPlace ? &old : nullptr, oldFile.get());
   };
 
   // The new content is written into a file without a name where the file
   // system has them, and named only when it is complete: a save killed
   // before then leaves nothing. A new file is given its own name at once,
   // with no temporary name and nothing to rename; a replacing one takes a
-  // temporary name, then the old one's by a rename.
+  // temporary name, then the old one's by a rename or, written into the old
+  // file, stays there as a complete copy until that file holds it all. Its
+  // content is flushed before it has a name: closing it at the end changes
+  // nothing on the disk.
   std::string temp;
-  Descriptor unnamed(::openat(folder.get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, replacing ? 0600 : 0666));
-  if (unnamed.ok()) {
-    if (int err = Fill(unnamed.get(), bytes, keep, oldFile.get())) return fail(err);
-    int named = replacing ? EEXIST : LinkUnnamed(unnamed.get(), folder.get(), name);
+  const mode_t mode = replacing ? 0600 : 0666;
+  Descriptor file(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+  if (file.ok()) {
+    if (int err = fill(file.get())) return fail(err);
+    int named = replacing ? EEXIST : LinkUnnamed(file.get(), folder, name);
     if (named == 0) {
-      // Its content was flushed before it had a name: closing it changes
-      // nothing on the disk.
-      unnamed.Close();
-      return flush();
+      if (int err = flushFolder(file.get())) return fail(err);
+      return out;
     }
     // A name that appeared meanwhile (or the file to replace) is replaced
-    // by a rename, as below.
-    if (named == EEXIST && NameUnnamed(unnamed.get(), folder.get(), name.size(), temp) == 0) {
-      if (int closed = unnamed.Close()) return failLeaving(closed, temp);
-    }
-    // Otherwise it cannot be named here: written again under a name.
+    // by a rename, as below. Otherwise it cannot be named here: written
+    // again under a name.
+    if (named != EEXIST || NameUnnamed(file.get(), folder, name.size(), temp) != 0) file.Reset(-1);
   }
-  if (temp.empty()) {
-    if (int err = WriteNamed(folder.get(), name.size(), bytes, keep, oldFile.get(), temp)) return failLeaving(err, temp);
+  if (!file.ok()) {
+    file.Reset(CreateNamed(folder, name.size(), mode, temp));
+    // A file the user may write in a folder that takes no new file.
+    if (!file.ok()) return fail(replacing && errno == EACCES ? kFolderTakesNoFile : errno);
+    if (int err = fill(file.get())) return failLeaving(err, temp);
   }
-  if (::renameat(folder.get(), temp.c_str(), folder.get(), name.c_str()) != 0) return failLeaving(errno, temp);
-  return flush();
+  if (!*inPlace) {
+    if (::renameat(folder, temp.c_str(), folder, name.c_str()) != 0) return failLeaving(errno, temp);
+    if (int err = flushFolder(file.get())) return fail(err);
+    return out;
+  }
+
+  // Written into the old file: from the moment it may have changed, the
+  // copy is what holds the whole new content, and the message names it.
+  bool touched = false;
+  int err = WriteInto(oldFile.get(), bytes, touched);
+  if (err == 0 && ::unlinkat(folder, temp.c_str(), 0) != 0) err = errno;
+  if (err != 0) {
+    if (!touched) return failLeaving(err, temp);
+    fail(err);
+    out.error += " ; A COPY IS LEFT AS " + PathIn(place.where, temp);
+    return out;
+  }
+  // The file itself is flushed; the folder only so that the copy stays
+  // removed after a power cut, which is no failure of the save.
+  [[maybe_unused]] int flushed = flushFolder(file.get());
+  return out;
 }
 
 }  // namespace veltra

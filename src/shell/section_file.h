@@ -75,22 +75,37 @@ FileOutcome ReadSectionFrom(int fd, const std::string& path, std::size_t minLine
 FileOutcome EncodeSectionFile(const std::vector<std::string>& texts,
                               const std::vector<std::string>& labels, std::string* bytes);
 
-// Replaces the file at path with bytes atomically: a temporary file in the
-// same folder, then a rename, then the folder flushed so that the save
-// survives a power cut. The new content has no name until it is complete
-// where the file system allows it, so that a save killed on the way leaves
-// nothing behind; a new file (nothing at the name) then gets its own name
-// directly, with no temporary name at all. A symbolic link is followed to
-// the file it names (created when it is not there); a loop of links is
-// refused, and so is a link that may not be followed (above). The replaced
-// file keeps its mode, its extended attributes and its access list, and its
-// owner and group where the process may set them; where its access list
-// cannot be kept the save is refused. Refused too: bytes over 1 MiB, a folder
-// or file marked read-only, a file the process could not open for writing,
-// a file in a folder that only takes new names (append-only), anything that
-// is not a regular file. On failure the old file is untouched and the
-// message names the path and the reason, and the copy left beside it where
-// one could not be removed.
+// Replaces the file at path with bytes: a temporary file in the same
+// folder, then a rename, then the folder flushed so that the save survives a
+// power cut. The new content has no name until it is complete where the file
+// system allows it, so that a save killed on the way leaves nothing behind;
+// a new file (nothing at the name) then gets its own name directly, with no
+// temporary name at all. A symbolic link is followed to the file it names
+// (created when it is not there); a loop of links is refused, and so is a
+// link that may not be followed (above). A folder that may be written but
+// not read (a drop box) takes a save as it takes any new file; it is flushed
+// with its whole file system.
+//
+// The replaced file keeps its owner, group, mode, extended attributes and
+// access list. A rename keeps them only where the new file can be given the
+// old one's owner and group (root, or the owner in a group of its own); it
+// then gets its attributes, its access list exactly (a save is refused where
+// the list cannot be kept), and its mode. An attribute the file system will
+// not take refuses the save; one the process may not set is left out.
+// Where the owner and group cannot be given (another user who may write the
+// file saves it), the new content is written into the file itself: first a
+// complete, flushed copy beside it under a temporary name, then the file
+// overwritten from its start, cut to its length and flushed, then the copy
+// removed. Everything of the file but its content then stays as it was, its
+// links included.
+//
+// Refused: bytes over 1 MiB, a folder or file marked read-only, a file the
+// process could not open for writing, a file in a folder that only takes new
+// names (append-only) or none at all, anything that is not a regular file.
+// On failure the message names the path and the reason. Until the file is
+// written into, the old file is untouched and the copy is removed, or named
+// in the message where it cannot be; from then on the message names the
+// copy, which holds the whole new content.
 FileOutcome WriteSectionFile(const std::string& path, std::string_view bytes);
 
 }  // namespace veltra

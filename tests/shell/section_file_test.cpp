@@ -148,12 +148,16 @@ std::optional<std::string> InChild(const std::function<std::string()>& work,
   return got;
 }
 
-// Makes the process the unprivileged user nobody (65534); empty, or why not.
-std::string BecomeNobody() {
-  if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+// Makes the process the unprivileged user uid, of group gid and the further
+// groups; empty, or why not.
+std::string BecomeUser(uid_t uid, gid_t gid, const std::vector<gid_t>& groups = {}) {
+  if (::setgroups(groups.size(), groups.data()) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
     return std::string("cannot become another user: ") + std::strerror(errno);
   return "";
 }
+
+// Makes the process the unprivileged user nobody (65534); empty, or why not.
+std::string BecomeNobody() { return BecomeUser(65534, 65534); }
 
 // Answers the process's own calls of the listed system calls with action
 // from now on: a kill, or a failure (SECCOMP_RET_ERRNO | the error number);
@@ -666,7 +670,7 @@ TEST_F(SectionFileTest, ASaveNeverWritesAFileLargerThanAnOpenTakes) {
 
 // A file's POSIX access list as the system stores it: version 2, then each
 // entry's tag, permissions and id, little-endian.
-std::string AccessList(std::initializer_list<std::array<std::uint32_t, 3>> entries) {
+std::string AccessList(const std::vector<std::array<std::uint32_t, 3>>& entries) {
   constexpr std::uint32_t kNoId = 0xFFFFFFFF;
   std::string bytes;
   auto put = [&bytes](std::uint32_t value, int size) {
@@ -757,6 +761,259 @@ TEST_F(SectionFileTest, AReplacedFileKeepsItsAccessListAndNeverOpensWider) {
   // A new file there gets the folder's list, as any new file does.
   ASSERT_TRUE(WriteSectionFile(Path("listed/C.VLT11"), "new\r\n").ok());
   EXPECT_NE(Attribute(Path("listed/C.VLT11"), kAccessAttribute), std::nullopt);
+}
+
+// A save of a file without an access list removes a list only where the new
+// file has one (taken from its folder): a file system whose attributes are
+// read-only refuses every removal, even of what is not there. Played by a
+// removal that always fails: the file saves where the new file has no list,
+// and is refused where the folder's list would otherwise reach it.
+TEST_F(SectionFileTest, AnAccessListIsRemovedOnlyWhereTheNewFileHasOne) {
+  const std::string inherited =
+      AccessList({{kOwner, 7, 0}, {kUser, 6, 1235}, {kGroup, 4, 0}, {kMask, 6, 0}, {kOthers, 0, 0}});
+  fs::create_directory(Path("listed"));
+  const std::string listedFolder = Path("listed");
+  const bool lists = ::setxattr(listedFolder.c_str(), kDefaultAttribute, inherited.data(), inherited.size(), 0) == 0;
+  struct Case {
+    const char* what;
+    std::string path;
+    bool saved;
+  };
+  const Case cases[] = {
+      {"a folder without a default list", Path("A.VLT11"), true},
+      {"a folder whose default list names another user", Path("listed/B.VLT11"), false},
+  };
+  for (const Case& c : cases) {
+    if (!c.saved && !lists) continue;  // no access lists here
+    Put(c.path, "old\r\n");
+    ::removexattr(c.path.c_str(), kAccessAttribute);
+    std::optional<std::string> result = InChild([&] {
+      std::string why =
+          AtSystemCalls({__NR_fremovexattr, __NR_removexattr, __NR_lremovexattr}, SECCOMP_RET_ERRNO | EACCES);
+      if (!why.empty()) return "SKIP " + why;
+      return WriteSectionFile(c.path, "new\r\n").error;
+    });
+    ASSERT_TRUE(result.has_value()) << c.what;
+    if (result->rfind("SKIP ", 0) == 0) GTEST_SKIP() << result->substr(5);
+    EXPECT_EQ(*result, c.saved ? "" : "ERRORE!! CAN NOT SAVE THE FILE " + c.path + " ; ITS ACCESS LIST CAN NOT BE KEPT")
+        << c.what;
+    EXPECT_EQ(Get(c.path), c.saved ? "new\r\n" : "old\r\n") << c.what;
+    EXPECT_EQ(Attribute(c.path, kAccessAttribute), std::nullopt) << c.what;
+    EXPECT_EQ(Names(Path("listed")), c.saved ? std::vector<std::string>{} : std::vector<std::string>{"B.VLT11"})
+        << c.what;
+  }
+}
+
+// A new file takes its folder's default list, which can fill the room the
+// file system has for its attributes (a list naming 40 users and a
+// 3,900-byte attribute on ext4 with 4 KiB blocks): the list is removed
+// first, and the old file's attribute fits. An attribute the file system
+// still will not take refuses the save with the old file kept; one the
+// process may not set is left out, as before.
+TEST_F(SectionFileTest, EveryAttributeOfAReplacedFileIsKeptOrTheSaveIsRefused) {
+  const std::string note(3900, 'n');
+  // A folder whose default list names 40 users, with a file that has none.
+  std::vector<std::array<std::uint32_t, 3>> entries = {{kOwner, 7, 0}};
+  for (std::uint32_t user = 2001; user <= 2040; ++user) entries.push_back({kUser, 6, user});
+  entries.insert(entries.end(), {{kGroup, 5, 0}, {kMask, 7, 0}, {kOthers, 0, 0}});
+  const std::string inherited = AccessList(entries);
+  const std::string folder = Path("listed");
+  fs::create_directory(folder);
+  if (::setxattr(folder.c_str(), kDefaultAttribute, inherited.data(), inherited.size(), 0) != 0)
+    GTEST_SKIP() << "no access lists here: " << std::strerror(errno);
+  const std::string path = folder + "/A.VLT11";
+  Put(path, "old\r\n");
+  ASSERT_EQ(::removexattr(path.c_str(), kAccessAttribute), 0);
+  if (::setxattr(path.c_str(), "user.note", note.data(), note.size(), 0) != 0)
+    GTEST_SKIP() << "no user attributes here: " << std::strerror(errno);
+  FileOutcome saved = WriteSectionFile(path, "new\r\n");
+  if (saved.ok()) {
+    EXPECT_EQ(Get(path), "new\r\n");
+    EXPECT_TRUE(Attribute(path, "user.note") == note) << "the attribute was lost";
+    EXPECT_EQ(Attribute(path, kAccessAttribute), std::nullopt);
+  } else {
+    EXPECT_EQ(saved.error, "ERRORE!! CAN NOT SAVE THE FILE " + path + " ; ITS EXTENDED ATTRIBUTES CAN NOT BE KEPT");
+    EXPECT_EQ(Get(path), "old\r\n");
+  }
+  EXPECT_EQ(Names(folder), std::vector<std::string>{"A.VLT11"});
+
+  // Played by a file system that takes no attribute, and by one that lets
+  // the process set none.
+  struct Case {
+    const char* what;
+    int error;
+    bool saved;
+  };
+  const Case cases[] = {
+      {"no room for it", ENOSPC, false},
+      {"not of a kind the file system takes", EOPNOTSUPP, false},
+      {"one the process may not set", EPERM, true},
+  };
+  const std::string plain = Path("B.VLT11");
+  for (const Case& c : cases) {
+    Put(plain, "old\r\n");
+    ASSERT_EQ(::setxattr(plain.c_str(), "user.note", "kept", 4, 0), 0);
+    std::optional<std::string> result = InChild([&] {
+      std::string why = AtSystemCalls({__NR_fsetxattr}, SECCOMP_RET_ERRNO | static_cast<std::uint32_t>(c.error));
+      if (!why.empty()) return "SKIP " + why;
+      return WriteSectionFile(plain, "new\r\n").error;
+    });
+    ASSERT_TRUE(result.has_value()) << c.what;
+    if (result->rfind("SKIP ", 0) == 0) GTEST_SKIP() << result->substr(5);
+    EXPECT_EQ(*result,
+              c.saved ? "" : "ERRORE!! CAN NOT SAVE THE FILE " + plain + " ; ITS EXTENDED ATTRIBUTES CAN NOT BE KEPT")
+        << c.what;
+    EXPECT_EQ(Get(plain), c.saved ? "new\r\n" : "old\r\n") << c.what;
+    EXPECT_EQ(Attribute(plain, "user.note"), c.saved ? std::nullopt : std::optional<std::string>("kept")) << c.what;
+  }
+  EXPECT_EQ(Names(dir_), (std::vector<std::string>{"B.VLT11", "listed"}));
+}
+
+// A colleague who may write the owner's file (named in its access list, or
+// a member of its group) saves it without taking it over: a rename would
+// give the file the colleague's owner and group, under which the list's
+// owner and group entries would mean the colleague, the owner would be shut
+// out and the colleague's group let in. The new content goes into the file
+// itself, which keeps its owner, group, mode, list, attributes and inode.
+TEST_F(SectionFileTest, AColleagueWhoMayWriteAFileSavesItWithoutTakingItOver) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs a process that may act as other users (root)";
+  constexpr uid_t kOwnerUser = 1234, kColleague = 1235;
+  constexpr gid_t kTeam = 1240;
+  ASSERT_EQ(::chmod(dir_.c_str(), 0777), 0);
+  const std::string listed = AccessList({{kOwner, 6, 0}, {kUser, 6, kColleague}, {kGroup, 4, 0}, {kMask, 6, 0},
+                                         {kOthers, 0, 0}});
+  const std::string path = Path("A.VLT11");
+  const std::string oldBytes = "old content, longer than the new\r\n";
+  struct stat before {};
+  // The owner's file: 0640 with the colleague in its list, or 0660 of a
+  // group the colleague is in (and the owner is not).
+  auto make = [&](bool withList) {
+    fs::remove(path);
+    Put(path, oldBytes);
+    EXPECT_EQ(::chown(path.c_str(), kOwnerUser, withList ? kOwnerUser : kTeam), 0);
+    EXPECT_EQ(::chmod(path.c_str(), withList ? 0640 : 0660), 0);
+    if (withList && ::setxattr(path.c_str(), kAccessAttribute, listed.data(), listed.size(), 0) != 0) return false;
+    ::setxattr(path.c_str(), "user.veltra", "kept", 4, 0);
+    EXPECT_EQ(::stat(path.c_str(), &before), 0);
+    return true;
+  };
+  auto asColleague = [&](bool withList, std::initializer_list<long> failing = {}, int error = 0) {
+    return InChild([&] {
+      std::string why = BecomeUser(kColleague, kColleague, withList ? std::vector<gid_t>{} : std::vector<gid_t>{kTeam});
+      if (why.empty() && failing.size() > 0)
+        why = AtSystemCalls(failing, SECCOMP_RET_ERRNO | static_cast<std::uint32_t>(error));
+      if (!why.empty()) return "SKIP " + why;
+      return WriteSectionFile(path, "new\r\n").error;
+    });
+  };
+  for (bool withList : {true, false}) {
+    const char* what = withList ? "named in the list" : "of the file's group";
+    if (!make(withList)) continue;  // no access lists here
+    const std::optional<std::string> list = Attribute(path, kAccessAttribute);
+    const std::optional<std::string> attribute = Attribute(path, "user.veltra");
+    std::optional<std::string> result = asColleague(withList);
+    ASSERT_TRUE(result.has_value()) << what;
+    if (result->rfind("SKIP ", 0) == 0) GTEST_SKIP() << result->substr(5);
+    EXPECT_EQ(*result, "") << what;
+    EXPECT_EQ(Get(path), "new\r\n") << what;
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_uid, before.st_uid) << what;
+    EXPECT_EQ(after.st_gid, before.st_gid) << what;
+    EXPECT_EQ(after.st_mode, before.st_mode) << what;
+    EXPECT_EQ(after.st_ino, before.st_ino) << what;
+    EXPECT_EQ(Attribute(path, kAccessAttribute), list) << what;
+    EXPECT_EQ(Attribute(path, "user.veltra"), attribute) << what;
+    EXPECT_EQ(Names(dir_), std::vector<std::string>{"A.VLT11"}) << what;
+  }
+
+  // A failure on the way: before the file is touched (no room for the new
+  // content) the old file stays and nothing is left; once it may have
+  // changed, the message names the complete copy left beside it.
+  struct Case {
+    const char* what;
+    std::initializer_list<long> calls;
+    int error;
+    bool copyLeft;
+  };
+  const Case cases[] = {
+      {"no room for the new content", {__NR_fallocate}, ENOSPC, false},
+      {"the disk full while writing", {__NR_pwrite64}, ENOSPC, true},
+      {"the file not cut to its length", {__NR_ftruncate}, EIO, true},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(make(false));
+    std::optional<std::string> result = asColleague(false, c.calls, c.error);
+    ASSERT_TRUE(result.has_value()) << c.what;
+    if (result->rfind("SKIP ", 0) == 0) GTEST_SKIP() << result->substr(5);
+    const std::string reason = "ERRORE!! CAN NOT SAVE THE FILE " + path + " ; " +
+                               (c.error == EIO ? "INPUT/OUTPUT ERROR" : "NO SPACE LEFT ON DEVICE");
+    std::vector<std::string> names = Names(dir_);
+    if (!c.copyLeft) {
+      EXPECT_EQ(*result, reason) << c.what;
+      EXPECT_EQ(Get(path), oldBytes) << c.what;
+      EXPECT_EQ(names, std::vector<std::string>{"A.VLT11"}) << c.what;
+      continue;
+    }
+    ASSERT_EQ(names.size(), 2u) << c.what << ": " << *result;
+    const std::string copy = names[0] == "A.VLT11" ? names[1] : names[0];
+    EXPECT_EQ(*result, reason + " ; A COPY IS LEFT AS " + Path(copy)) << c.what;
+    EXPECT_EQ(Get(Path(copy)), "new\r\n") << c.what;
+    fs::remove(Path(copy));
+  }
+
+  // A save needs a new file beside the old one (the copy): in the owner's
+  // own folder, which the colleague may not write, it is refused and says
+  // why, as the file itself may be written.
+  const std::string own = Path("own"), inOwn = Path("own/A.VLT11");
+  fs::create_directory(own);
+  ASSERT_EQ(::chown(own.c_str(), kOwnerUser, kOwnerUser), 0);
+  ASSERT_EQ(::chmod(own.c_str(), 0755), 0);
+  Put(inOwn, "old\r\n");
+  ASSERT_EQ(::chown(inOwn.c_str(), kOwnerUser, kOwnerUser), 0);
+  ASSERT_EQ(::chmod(inOwn.c_str(), 0666), 0);
+  std::optional<std::string> refused = InChild([&] {
+    std::string why = BecomeUser(kColleague, kColleague);
+    if (!why.empty()) return "SKIP " + why;
+    return WriteSectionFile(inOwn, "new\r\n").error;
+  });
+  ASSERT_TRUE(refused.has_value());
+  EXPECT_EQ(*refused, "ERRORE!! CAN NOT SAVE THE FILE " + inOwn + " ; ITS FOLDER TAKES NO NEW FILE");
+  EXPECT_EQ(Get(inOwn), "old\r\n");
+  EXPECT_EQ(Names(own), std::vector<std::string>{"A.VLT11"});
+}
+
+// A drop box (a folder that may be written and entered but not listed, as
+// mail and upload folders are) takes a save wherever it takes a plain
+// create: a new file, the saver's own file again, and a file of another user
+// that the saver may write (written into, as that file's owner keeps it).
+TEST_F(SectionFileTest, ADropBoxFolderTakesASave) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs a process that may act as another user (root)";
+  ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
+  for (const auto& [folder, mode] : {std::pair{"box1733", 01733}, std::pair{"box0733", 0733}}) {
+    const std::string box = Path(folder);
+    fs::create_directory(box);
+    ASSERT_EQ(::chmod(box.c_str(), static_cast<mode_t>(mode)), 0);
+    const std::string own = box + "/N.VLT11", theirs = box + "/R.VLT11";
+    Put(theirs, "old\r\n");
+    ASSERT_EQ(::chmod(theirs.c_str(), 0666), 0);
+    std::optional<std::string> result = InChild([&] {
+      std::string why = BecomeNobody();
+      if (!why.empty()) return "SKIP " + why;
+      std::string saves = WriteSectionFile(own, "first\r\n").error + "|";
+      saves += WriteSectionFile(own, "second\r\n").error + "|";
+      return saves + WriteSectionFile(theirs, "new\r\n").error;
+    });
+    ASSERT_TRUE(result.has_value()) << folder;
+    if (result->rfind("SKIP ", 0) == 0) GTEST_SKIP() << result->substr(5);
+    EXPECT_EQ(*result, "||") << folder;
+    EXPECT_EQ(Get(own), "second\r\n") << folder;
+    EXPECT_EQ(Get(theirs), "new\r\n") << folder;
+    struct stat st {};
+    ASSERT_EQ(::stat(theirs.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 0u) << folder;
+    EXPECT_EQ(Names(box), (std::vector<std::string>{"N.VLT11", "R.VLT11"})) << folder;
+  }
 }
 
 // A link that stands for a folder of the path in a shared sticky folder is
