@@ -9,11 +9,13 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cerrno>
 #include <climits>
 #include <cstring>
 #include <filesystem>
 #include <random>
+#include <thread>
 
 namespace veltra {
 
@@ -83,17 +85,18 @@ std::string Upper(std::string s) {
 }
 
 // Reasons of the file layer's own, beside the system's error numbers: the
-// replaced file's access list, or another of its extended attributes, could
-// not be given to the new file; the folder of a file that may be written
-// takes no new file, which a save needs beside the old one.
-constexpr int kAccessListNotKept = -1;
-constexpr int kAttributesNotKept = -2;
+// folder of a file that may be written takes no new file, which a save
+// needs beside the old one; another program's save held the file all the
+// time a save or an open waited for it; the file kept changing while it
+// was read (a program writing it without waiting for anyone).
 constexpr int kFolderTakesNoFile = -3;
+constexpr int kBeingSaved = -4;
+constexpr int kKeepsChanging = -5;
 
 std::string Reason(int err) {
-  if (err == kAccessListNotKept) return "ITS ACCESS LIST CAN NOT BE KEPT";
-  if (err == kAttributesNotKept) return "ITS EXTENDED ATTRIBUTES CAN NOT BE KEPT";
   if (err == kFolderTakesNoFile) return "ITS FOLDER TAKES NO NEW FILE";
+  if (err == kBeingSaved) return "IT IS BEING SAVED BY ANOTHER PROGRAM";
+  if (err == kKeepsChanging) return "IT KEEPS CHANGING WHILE IT IS READ";
   return Upper(std::strerror(err));
 }
 
@@ -337,52 +340,58 @@ std::vector<std::string> AttributeNames(int fd) {
 
 constexpr const char* kAccessList = "system.posix_acl_access";
 
+// Whether the file already holds the attribute with this value.
+bool HasAttribute(int fd, const char* name, const std::string& value) {
+  std::string held;
+  return GetAttribute(fd, name, held) == 0 && held == value;
+}
+
+// What a new file cannot be given of the file it would replace: the new
+// file would lose it, and must not take the old one's place by a rename.
+constexpr int kWouldLose = -6;
+
 // Gives the new file the replaced file's access list exactly, then its other
 // extended attributes. The list: the old one where it had one, none where it
 // had none (a new file takes its folder's default list, which may name users
 // the owner had taken off the file). With a list, the mode's group bits are
 // the list's mask: a file given only the mode would hand the mask to the
-// owning group and shut the named users out, so a list that cannot be kept
-// refuses the save. The list comes first: one taken from the folder can fill
-// the room the other attributes need. An attribute the process may not set
-// (security and trusted names may need rights it lacks) is left out; one the
-// file system will not take refuses the save rather than be lost unsaid.
-// 0, kAccessListNotKept or kAttributesNotKept.
+// owning group and shut the named users out. The list comes first: one
+// taken from the folder can fill the room the other attributes need. What
+// cannot be set, for whatever reason (one the process may not set, or the
+// file system will not take), is lost unless the new file already holds it
+// as it is: a system that labels every new file gives the label itself.
+// 0, or kWouldLose.
 int KeepAttributes(int from, int to) {
   std::string list;
   int err = GetAttribute(from, kAccessList, list);
   if (err == 0) {
-    if (::fsetxattr(to, kAccessList, list.data(), list.size(), 0) != 0) return kAccessListNotKept;
+    if (::fsetxattr(to, kAccessList, list.data(), list.size(), 0) != 0 && !HasAttribute(to, kAccessList, list))
+      return kWouldLose;
   } else if (err != ENODATA && err != EOPNOTSUPP) {  // a file system without lists has none to keep
-    return kAccessListNotKept;
+    return kWouldLose;
   } else if (::fgetxattr(to, kAccessList, nullptr, 0) >= 0) {
     // Removed only where the new file has one: a file system whose
     // attributes are read-only refuses the removal even of what is not there.
-    if (::fremovexattr(to, kAccessList) != 0 && errno != ENODATA) return kAccessListNotKept;
+    if (::fremovexattr(to, kAccessList) != 0 && errno != ENODATA) return kWouldLose;
   }
   for (const std::string& name : AttributeNames(from)) {
     std::string value;
     if (name == kAccessList || GetAttribute(from, name.c_str(), value) != 0) continue;
-    if (::fsetxattr(to, name.c_str(), value.data(), value.size(), 0) == 0) continue;
-    if (errno != EPERM && errno != EACCES) return kAttributesNotKept;
+    if (::fsetxattr(to, name.c_str(), value.data(), value.size(), 0) != 0 && !HasAttribute(to, name.c_str(), value))
+      return kWouldLose;
   }
   return 0;
 }
 
-// Fills a new file: the bytes and, when it replaces the file old describes
-// (oldFd open on it) by a rename, that file's owner, group, extended
-// attributes, access list and mode, all flushed to the disk. 0, or the
-// error.
-int Fill(int fd, std::string_view bytes, const struct stat* old, int oldFd) {
-  if (!WriteAll(fd, bytes)) return errno;
-  if (old) {
-    if (!TakeOwner(fd, *old)) return EPERM;
-    if (int err = KeepAttributes(oldFd, fd)) return err;
-    // Last: a change of owner may clear the set-id bits, and with an access
-    // list the group bits set its mask, the same as the old file's.
-    if (::fchmod(fd, old->st_mode & 07777) != 0) return errno;
-  }
-  return ::fsync(fd) == 0 ? 0 : errno;
+// Gives a new file that is to replace the file old describes (oldFd open on
+// it) by a rename everything of that file but its content: its owner and
+// group (given already), extended attributes, access list and mode. 0,
+// kWouldLose, or the system's error.
+int Dress(int fd, const struct stat& old, int oldFd) {
+  if (int err = KeepAttributes(oldFd, fd)) return err;
+  // Last: a change of owner may clear the set-id bits, and with an access
+  // list the group bits set its mask, the same as the old file's.
+  return ::fchmod(fd, old.st_mode & 07777) == 0 ? 0 : errno;
 }
 
 // Gives a complete file that has no name yet the name in the folder; EEXIST
@@ -460,6 +469,58 @@ bool AppendOnly(int folder) {
   int flags = 0;
   return ::ioctl(folder, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_APPEND_FL) != 0;
 }
+
+// How long a save or an open waits for another program's save of the same
+// file before it gives up, and how often it looks in the meantime.
+constexpr std::chrono::milliseconds kLockWait{2000};
+constexpr std::chrono::milliseconds kLockRetry{10};
+
+// Locks the whole file open on fd: exclusive for a save that changes it,
+// shared for an open that reads it. Every save and open of the suite takes
+// such a lock, so that a save never meets another save or an open halfway.
+// It belongs to the open file, not to the process: two windows of one
+// program keep out of each other too. A lock held elsewhere is waited for
+// kLockWait at most, never for good: a program stopped while it holds one
+// must not freeze the window. 0 (locked, or a file system that keeps no
+// locks, where there is nothing to respect), or kBeingSaved.
+int LockFile(int fd, bool exclusive) {
+  struct flock lock {};
+  lock.l_type = exclusive ? F_WRLCK : F_RDLCK;
+  lock.l_whence = SEEK_SET;  // from the start, length 0: the whole file
+  const auto deadline = std::chrono::steady_clock::now() + kLockWait;
+  for (;;) {
+    if (::fcntl(fd, F_OFD_SETLK, &lock) == 0) return 0;
+    if (errno == EINTR) continue;
+    if (errno != EAGAIN && errno != EACCES) return 0;
+    if (std::chrono::steady_clock::now() >= deadline) return kBeingSaved;
+    std::this_thread::sleep_for(kLockRetry);
+  }
+}
+
+void UnlockFile(int fd) {
+  struct flock lock {};
+  lock.l_type = F_UNLCK;
+  lock.l_whence = SEEK_SET;
+  ::fcntl(fd, F_OFD_SETLK, &lock);
+}
+
+// Whether the file open on fd still stands at the name in the folder: a save
+// that waited for another program's may find it replaced by a new file.
+bool StillAt(int folder, const std::string& name, int fd) {
+  struct stat there {}, held {};
+  return ::fstatat(folder, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(fd, &held) == 0 &&
+         there.st_dev == held.st_dev && there.st_ino == held.st_ino;
+}
+
+// Whether two looks at one file saw it unchanged: a write changes its
+// size, or its change time.
+bool Unchanged(const struct stat& a, const struct stat& b) {
+  return a.st_size == b.st_size && a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec &&
+         a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+// How many times an open reads a file that changes while it is read.
+constexpr int kReadTries = 3;
 
 }  // namespace
 
@@ -572,7 +633,38 @@ FileOutcome ReadSectionFile(const std::string& path, std::size_t minLines, std::
   }
   out.error = NotAFileError(path, st);
   if (!out.ok()) return out;
-  return ReadSectionFrom(fd.get(), path, minLines, listLines);
+  // A save of the suite that writes into the file holds it alone until it
+  // is written whole: the open waits for it, a short time at most.
+  if (int err = LockFile(fd.get(), false)) {
+    out.error = ReadError(path, err);
+    return out;
+  }
+  if (::fstat(fd.get(), &st) != 0) {
+    out.error = ReadError(path, errno);
+    return out;
+  }
+  // A program that writes the file without any lock is caught all the
+  // same: a file whose size or change time moved while it was read is
+  // read again, and refused when it never holds still.
+  for (int tries = 1;; ++tries) {
+    if (::lseek(fd.get(), 0, SEEK_SET) != 0) {
+      out.error = ReadError(path, errno);
+      return out;
+    }
+    FileOutcome read = ReadSectionFrom(fd.get(), path, minLines, listLines);
+    struct stat after {};
+    if (::fstat(fd.get(), &after) != 0) {
+      out.error = ReadError(path, errno);
+      return out;
+    }
+    if (Unchanged(st, after)) return read;
+    if (tries == kReadTries) {
+      out.error = ReadError(path, kKeepsChanging);
+      return out;
+    }
+    st = after;
+    std::this_thread::sleep_for(kLockRetry * tries);
+  }
 }
 
 FileOutcome ReadSectionFrom(int fd, const std::string& path, std::size_t minLines, std::size_t listLines) {
@@ -649,7 +741,24 @@ FileOutcome EncodeSectionFile(const std::vector<std::string>& texts,
   return out;
 }
 
-FileOutcome WriteSectionFile(const std::string& path, std::string_view bytes) {
+namespace {
+
+// Writes the bytes into a new file and flushes them to the disk. 0, or the
+// system's error.
+int Complete(int fd, std::string_view bytes) {
+  if (!WriteAll(fd, bytes)) return errno;
+  return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+// How many times a save is made when another program's save replaces the
+// file while it waits for it.
+constexpr int kSaveTries = 3;
+
+// One try of WriteSectionFile, on a path and bytes it has judged. Sets again
+// where the file was replaced by another program's save while this one
+// waited for it, with nothing left beside it: the save is then made again,
+// on the file now at the name.
+FileOutcome SaveOnce(const std::string& path, std::string_view bytes, bool& again) {
   FileOutcome out;
   auto fail = [&](int err) {
     out.error = SaveError(path, err);
@@ -659,14 +768,6 @@ FileOutcome WriteSectionFile(const std::string& path, std::string_view bytes) {
     out.error = "ERRORE!! CAN NOT SAVE THE FILE " + path + kNotAFile;
     return out;
   };
-  // The system would take the path only up to a NUL byte: another file.
-  if (path.find('\0') != std::string::npos) return fail(EINVAL);
-  // Whatever a save writes, an open reads back: a file the open would refuse
-  // as too large is not written at all.
-  if (bytes.size() > kMaxSectionFileBytes) {
-    out.error = "ERRORE!! CAN NOT SAVE THE FILE " + path + " ; IT WOULD BE LARGER THAN 1 MB";
-    return out;
-  }
   Place place;
   if (int err = Locate(path, place)) return fail(err);
   const std::string& name = place.name;
@@ -685,35 +786,15 @@ FileOutcome WriteSectionFile(const std::string& path, std::string_view bytes) {
   // A folder or a file marked read-only is refused, whoever runs the program.
   if ((st.st_mode & 0222) == 0) return fail(EACCES);
 
-  struct stat old {};
-  Descriptor oldFile(-1);
-  const bool replacing = place.exists;
-  if (replacing) {
-    old = place.st;
-    if (S_ISDIR(old.st_mode)) return fail(EISDIR);
-    // A device or a pipe is never replaced by a file.
-    if (!S_ISREG(old.st_mode)) return notAFile();
-    if ((old.st_mode & 0222) == 0) return fail(EACCES);
-    // Only who may write the old file may replace it: a writable folder is
-    // not enough. The file system answers, opening it (never truncating,
-    // never waiting); what was opened is judged on that descriptor, which
-    // also gives the new file the old one's attributes, or takes the new
-    // content itself.
-    oldFile.Reset(::openat(folder, name.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
-    if (!oldFile.ok()) return fail(errno);
-    if (::fstat(oldFile.get(), &old) != 0) return fail(errno);
-    if (!S_ISREG(old.st_mode)) return notAFile();
-    // A folder that only takes new names cannot have a file replaced: the
-    // new file written beside the old could never be taken away.
-    if (AppendOnly(folder)) return fail(EPERM);
-  }
-
   // Fails with err after the new content was given the temporary name temp:
   // the copy is removed, or named in the message where it cannot be.
+  bool copyLeft = false;
   auto failLeaving = [&](int err, const std::string& temp) {
     fail(err);
-    if (!temp.empty() && ::unlinkat(folder, temp.c_str(), 0) != 0)
+    if (!temp.empty() && ::unlinkat(folder, temp.c_str(), 0) != 0) {
+      copyLeft = true;
       out.error += " ; A COPY IS LEFT AS " + PathIn(place.where, temp);
+    }
     return out;
   };
   // A name given or taken lasts through a power cut only once the folder is
@@ -729,59 +810,128 @@ FileOutcome WriteSectionFile(const std::string& path, std::string_view bytes) {
     return ::fsync(folder) != 0 && errno != EINVAL ? errno : 0;
   };
 
-  // A rename gives the file the new file's owner. It replaces the old file
-  // only when the new one has or can be given the old one's owner and group,
-  // and then takes its attributes, access list and mode too. Otherwise (a
-  // colleague saving the owner's file) it would hand the file to the user
-  // who saves and change who may use it: the new content is then written
-  // into the old file itself, which keeps its owner, group, mode, access
-  // list, attributes and links. Decided on the first new file made, before
-  // anything at the name changes.
-  std::optional<bool> inPlace;
-  auto fill = [&](int fd) {
-    if (!inPlace) inPlace = replacing && !TakeOwner(fd, old);
-    return Fill(fd, bytes, replacing && !*inPlace ? &old : nullptr, oldFile.get());
-  };
-
-  // The new content is written into a file without a name where the file
-  // system has them, and named only when it is complete: a save killed
-  // before then leaves nothing. A new file is given its own name at once,
-  // with no temporary name and nothing to rename; a replacing one takes a
-  // temporary name, then the old one's by a rename or, written into the old
-  // file, stays there as a complete copy until that file holds it all. Its
-  // content is flushed before it has a name: closing it at the end changes
-  // nothing on the disk.
   std::string temp;
-  const mode_t mode = replacing ? 0600 : 0666;
-  Descriptor file(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
-  if (file.ok()) {
-    if (int err = fill(file.get())) return fail(err);
-    int named = replacing ? EEXIST : LinkUnnamed(file.get(), folder, name);
-    if (named == 0) {
-      if (int err = flushFolder(file.get())) return fail(err);
-      return out;
+  if (!place.exists) {
+    // A new file is written without a name where the file system has such
+    // files, and given its own name directly once it is complete and
+    // flushed: a save killed on the way leaves nothing, and there is no
+    // temporary name at all. A name that appeared meanwhile is replaced by
+    // a rename, as it is where the file cannot be named so: the file is then
+    // written under a temporary name first.
+    Descriptor file(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+    if (file.ok()) {
+      if (int err = Complete(file.get(), bytes)) return fail(err);
+      int named = LinkUnnamed(file.get(), folder, name);
+      if (named == 0) {
+        if (int err = flushFolder(file.get())) return fail(err);
+        return out;
+      }
+      if (named != EEXIST || NameUnnamed(file.get(), folder, name.size(), temp) != 0) file.Reset(-1);
     }
-    // A name that appeared meanwhile (or the file to replace) is replaced
-    // by a rename, as below. Otherwise it cannot be named here: written
-    // again under a name.
-    if (named != EEXIST || NameUnnamed(file.get(), folder, name.size(), temp) != 0) file.Reset(-1);
-  }
-  if (!file.ok()) {
-    file.Reset(CreateNamed(folder, name.size(), mode, temp));
-    // A file the user may write in a folder that takes no new file.
-    if (!file.ok()) return fail(replacing && errno == EACCES ? kFolderTakesNoFile : errno);
-    if (int err = fill(file.get())) return failLeaving(err, temp);
-  }
-  if (!*inPlace) {
+    if (!file.ok()) {
+      file.Reset(CreateNamed(folder, name.size(), 0666, temp));
+      if (!file.ok()) return fail(errno);
+      if (int err = Complete(file.get(), bytes)) return failLeaving(err, temp);
+    }
     if (::renameat(folder, temp.c_str(), folder, name.c_str()) != 0) return failLeaving(errno, temp);
     if (int err = flushFolder(file.get())) return fail(err);
     return out;
   }
 
-  // Written into the old file: from the moment it may have changed, the
-  // copy is what holds the whole new content, and the message names it.
+  const struct stat& old = place.st;
+  if (S_ISDIR(old.st_mode)) return fail(EISDIR);
+  // A device or a pipe is never replaced by a file.
+  if (!S_ISREG(old.st_mode)) return notAFile();
+  if ((old.st_mode & 0222) == 0) return fail(EACCES);
+  // Only who may write the old file may replace it: a writable folder is
+  // not enough. The file system answers, opening it (never truncating,
+  // never waiting); what was opened is judged on that descriptor, which
+  // also gives the new file the old one's attributes, holds the file while
+  // it is replaced, or takes the new content itself.
+  Descriptor oldFile(::openat(folder, name.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
+  if (!oldFile.ok()) return fail(errno);
+  if (::fstat(oldFile.get(), &place.st) != 0) return fail(errno);
+  if (!S_ISREG(old.st_mode)) return notAFile();
+  // A folder that only takes new names cannot have a file replaced: the
+  // new file written beside the old could never be taken away.
+  if (AppendOnly(folder)) return fail(EPERM);
+
+  // The new content goes into a new file beside the old one, flushed before
+  // it has a name where the file system has files without one, then under
+  // a temporary name. It takes the old file's place by a rename only where
+  // it can be given everything of the old file but its content: its owner
+  // and group (root, or the owner in a group of its own; decided on the
+  // first new file made), its access list, its attributes and its mode.
+  // Otherwise (a colleague saving the owner's file, or an attribute the new
+  // file will not take) a rename would hand the file to the user who saves,
+  // change who may use it, or lose what it holds: the new content is then
+  // written into the old file itself, which keeps all of that and its
+  // links, and the new file is a plain copy, the saver's alone, kept until
+  // the file holds it all.
+  std::optional<bool> inPlace;
+  bool unnamed = true;
+  Descriptor file(-1);
+  for (;;) {
+    temp.clear();
+    file.Reset(unnamed ? ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600) : -1);
+    if (!file.ok()) {
+      unnamed = false;
+      file.Reset(CreateNamed(folder, name.size(), 0600, temp));
+      // A file the user may write in a folder that takes no new file.
+      if (!file.ok()) return fail(errno == EACCES ? kFolderTakesNoFile : errno);
+    }
+    if (!WriteAll(file.get(), bytes)) return failLeaving(errno, temp);
+    if (!inPlace) inPlace = !TakeOwner(file.get(), old);
+    if (!*inPlace) {
+      int err = Dress(file.get(), old, oldFile.get());
+      if (err == kWouldLose) {
+        // Made again as a plain copy, with nothing of the old file's
+        // access list on it.
+        inPlace = true;
+        if (!temp.empty() && ::unlinkat(folder, temp.c_str(), 0) != 0) return failLeaving(errno, temp);
+        continue;
+      }
+      if (err != 0) return failLeaving(err, temp);
+    }
+    if (::fsync(file.get()) != 0) return failLeaving(errno, temp);
+    if (!unnamed) break;
+    if (NameUnnamed(file.get(), folder, name.size(), temp) == 0) break;
+    unnamed = false;  // it cannot be named here: written again under a name
+  }
+
+  // The file is held alone while it changes, after another program's save
+  // of it, waited for a short time at most. One that replaced the file
+  // meanwhile leaves this save nothing to replace: it is made again.
+  auto holdFile = [&] {
+    int err = LockFile(oldFile.get(), true);
+    if (err == 0 && !StillAt(folder, name, oldFile.get())) {
+      UnlockFile(oldFile.get());
+      again = true;
+      err = kBeingSaved;
+    }
+    if (err == 0) return false;
+    failLeaving(err, temp);
+    if (copyLeft) again = false;
+    return true;
+  };
+
+  if (!*inPlace) {
+    if (holdFile()) return out;
+    if (::renameat(folder, temp.c_str(), folder, name.c_str()) != 0) return failLeaving(errno, temp);
+    UnlockFile(oldFile.get());
+    if (int err = flushFolder(file.get())) return fail(err);
+    return out;
+  }
+
+  // Written into the old file. The copy's name reaches the disk first, so
+  // that a power cut while the file is written leaves the copy, whole. From
+  // the moment the file may have changed, the copy is what holds the whole
+  // new content, and the message names it.
+  if (int err = flushFolder(file.get())) return failLeaving(err, temp);
+  if (holdFile()) return out;
   bool touched = false;
   int err = WriteInto(oldFile.get(), bytes, touched);
+  UnlockFile(oldFile.get());
   if (err == 0 && ::unlinkat(folder, temp.c_str(), 0) != 0) err = errno;
   if (err != 0) {
     if (!touched) return failLeaving(err, temp);
@@ -793,6 +943,28 @@ FileOutcome WriteSectionFile(const std::string& path, std::string_view bytes) {
   // removed after a power cut, which is no failure of the save.
   [[maybe_unused]] int flushed = flushFolder(file.get());
   return out;
+}
+
+}  // namespace
+
+FileOutcome WriteSectionFile(const std::string& path, std::string_view bytes) {
+  FileOutcome out;
+  // The system would take the path only up to a NUL byte: another file.
+  if (path.find('\0') != std::string::npos) {
+    out.error = SaveError(path, EINVAL);
+    return out;
+  }
+  // Whatever a save writes, an open reads back: a file the open would refuse
+  // as too large is not written at all.
+  if (bytes.size() > kMaxSectionFileBytes) {
+    out.error = "ERRORE!! CAN NOT SAVE THE FILE " + path + " ; IT WOULD BE LARGER THAN 1 MB";
+    return out;
+  }
+  for (int tries = 1;; ++tries) {
+    bool again = false;
+    out = SaveOnce(path, bytes, again);
+    if (!again || tries == kSaveTries) return out;
+  }
 }
 
 }  // namespace veltra

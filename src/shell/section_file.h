@@ -58,6 +58,13 @@ struct FileOutcome {
 // again when what was opened is not one; a regular file that replaced the
 // one looked at (another program's save) is read.
 //
+// What is read is one whole version of the file. The open waits for a save
+// of the suite that is writing into the file (a shared lock against the
+// save's exclusive one, see WriteSectionFile), two seconds at most, then
+// refuses. A file whose size or change time moved while it was read
+// (another program writing it without a lock) is read again, three times
+// in all, then refused.
+//
 // listLines is how many lines the program writes (0: as many as minLines).
 // A file shorter than that is an older, shorter file: an empty last line of
 // it only closes the file and is no line of the list, so it clears no box.
@@ -87,17 +94,23 @@ FileOutcome EncodeSectionFile(const std::vector<std::string>& texts,
 // with its whole file system.
 //
 // The replaced file keeps its owner, group, mode, extended attributes and
-// access list. A rename keeps them only where the new file can be given the
-// old one's owner and group (root, or the owner in a group of its own); it
-// then gets its attributes, its access list exactly (a save is refused where
-// the list cannot be kept), and its mode. An attribute the file system will
-// not take refuses the save; one the process may not set is left out.
-// Where the owner and group cannot be given (another user who may write the
-// file saves it), the new content is written into the file itself: first a
-// complete, flushed copy beside it under a temporary name, then the file
-// overwritten from its start, cut to its length and flushed, then the copy
-// removed. Everything of the file but its content then stays as it was, its
-// links included.
+// access list. A rename keeps them only where the new file can be given all
+// of them: the old one's owner and group (root, or the owner in a group of
+// its own), then its access list exactly, every attribute (or the new file
+// holds it already, with the same value), and its mode. Wherever the new
+// file would lose something (another user who may write the file saves it,
+// or an attribute or access list the new file will not take), the new
+// content is written into the file itself: first a complete, flushed copy
+// beside it under a temporary name, its name flushed to the disk too, then
+// the file overwritten from its start, cut to its length and flushed, then
+// the copy removed. Everything of the file but its content then stays as
+// it was, its links included.
+//
+// While it replaces the file or writes into it, a save holds the file alone
+// (an exclusive open-file-description lock on the whole file, which every
+// save and open here respects). It waits two seconds at most for another
+// program's save, then refuses with the file untouched. A file that another
+// save replaced meanwhile is saved again, at the name's new file.
 //
 // Refused: bytes over 1 MiB, a folder or file marked read-only, a file the
 // process could not open for writing, a file in a folder that only takes new

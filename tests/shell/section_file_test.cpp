@@ -29,9 +29,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <optional>
 #include <random>
 #include <sstream>
+#include <thread>
 
 namespace veltra {
 namespace {
@@ -159,16 +161,23 @@ std::string BecomeUser(uid_t uid, gid_t gid, const std::vector<gid_t>& groups = 
 // Makes the process the unprivileged user nobody (65534); empty, or why not.
 std::string BecomeNobody() { return BecomeUser(65534, 65534); }
 
-// Answers the process's own calls of the listed system calls with action
-// from now on: a kill, or a failure (SECCOMP_RET_ERRNO | the error number);
-// empty, or why it cannot.
-std::string AtSystemCalls(std::initializer_list<long> calls, std::uint32_t action) {
+// A filter of system calls that answers the listed calls with action and
+// lets every other call through.
+std::vector<sock_filter> CallFilter(std::initializer_list<long> calls, std::uint32_t action) {
   std::vector<sock_filter> filter = {BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
   for (long call : calls) {
     filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(call), 0, 1));
     filter.push_back(BPF_STMT(BPF_RET | BPF_K, action));
   }
   filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+  return filter;
+}
+
+// Answers the process's own calls of the listed system calls with action
+// from now on: a kill, or a failure (SECCOMP_RET_ERRNO | the error number);
+// empty, or why it cannot.
+std::string AtSystemCalls(std::initializer_list<long> calls, std::uint32_t action) {
+  std::vector<sock_filter> filter = CallFilter(calls, action);
   sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
   rlimit noCore{0, 0};
   ::setrlimit(RLIMIT_CORE, &noCore);
@@ -180,6 +189,74 @@ std::string AtSystemCalls(std::initializer_list<long> calls, std::uint32_t actio
 // Kills the process at its first flush of a file to the disk, as a power cut
 // or a SIGKILL would at that moment; empty, or why it cannot.
 std::string KillAtTheFirstFlush() { return AtSystemCalls({__NR_fsync}, SECCOMP_RET_KILL_PROCESS); }
+
+// Saves bytes at path in a child process whose calls of the listed system
+// calls fail with error: the save's message (empty: saved), "SKIP ..."
+// where calls cannot be made to fail, nullopt where it never returned.
+std::optional<std::string> SaveWhereCallsFail(const std::string& path, const std::string& bytes,
+                                              std::initializer_list<long> calls, int error) {
+  return InChild([&] {
+    std::string why = AtSystemCalls(calls, SECCOMP_RET_ERRNO | static_cast<std::uint32_t>(error));
+    if (!why.empty()) return "SKIP " + why;
+    return WriteSectionFile(path, bytes).error;
+  });
+}
+
+// Runs work in a child process, as InChild does, where each call of work's
+// thread to one of the listed system calls first stops until watch has seen
+// it (the call's number and arguments, the process's own memory and
+// descriptors), then goes on: what watch does happens just before the call.
+// watch runs on a thread of the child's own that nothing stops. before runs
+// first, in the child (to become another user, or to make other calls
+// fail); it and the watching give "SKIP ..." where they cannot be had.
+std::optional<std::string> Watching(std::initializer_list<long> calls,
+                                    const std::function<void(const seccomp_data&)>& watch,
+                                    const std::function<std::string()>& work,
+                                    const std::function<std::string()>& before = {}) {
+  return InChild([&]() -> std::string {
+    if (before) {
+      std::string why = before();
+      if (!why.empty()) return "SKIP " + why;
+    }
+    std::promise<int> listening;
+    std::future<int> listener = listening.get_future();
+    std::thread watcher([&watch, listener = std::move(listener)]() mutable {
+      const int fd = listener.get();
+      for (;;) {
+        seccomp_notif call {};
+        if (::ioctl(fd, SECCOMP_IOCTL_NOTIF_RECV, &call) != 0) {
+          if (errno == EINTR) continue;
+          return;
+        }
+        watch(call.data);
+        seccomp_notif_resp answer {};
+        answer.id = call.id;
+        answer.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
+        ::ioctl(fd, SECCOMP_IOCTL_NOTIF_SEND, &answer);
+      }
+    });
+    std::vector<sock_filter> filter = CallFilter(calls, SECCOMP_RET_USER_NOTIF);
+    sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
+    // On this thread alone: the watcher, started before, is not stopped.
+    int fd = -1;
+    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0)
+      fd = static_cast<int>(::syscall(__NR_seccomp, SECCOMP_SET_MODE_FILTER, SECCOMP_FILTER_FLAG_NEW_LISTENER, &program));
+    const std::string why = std::strerror(errno);
+    listening.set_value(fd);
+    if (fd < 0) {
+      watcher.join();
+      return "SKIP cannot watch a process's system calls: " + why;
+    }
+    watcher.detach();  // ends with the process
+    return work();
+  });
+}
+
+// The path a descriptor of the process stands for.
+std::string DescriptorPath(std::uint64_t fd) {
+  std::error_code error;
+  return fs::read_symlink("/proc/self/fd/" + std::to_string(fd), error).string();
+}
 
 // Every way of renaming a file, and of removing one.
 const std::initializer_list<long> kRenames = {__NR_rename, __NR_renameat, __NR_renameat2};
@@ -698,11 +775,19 @@ std::optional<std::string> Attribute(const std::string& path, const char* name) 
   return std::string(value, static_cast<std::size_t>(n));
 }
 
+// The inode at a path: a file written into keeps it, a file replaced by a
+// rename gets a new one.
+ino_t Inode(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
 // A file 0640 whose access list gives user 1235 rw and group 1241 r (the
 // mask, the mode's group bits, is r): a save that kept only the mode would
 // give the owning group what the mask allows and shut 1235 and 1241 out. The
 // new file gets the old one's access list and other attributes; where the
-// list cannot be set, the save is refused. A file without a list in a folder
+// list cannot be set, the file is written into and keeps it. A file without
+// a list in a folder
 // whose default list names other users gets no list: a user removed from the
 // file could otherwise read it again.
 TEST_F(SectionFileTest, AReplacedFileKeepsItsAccessListAndNeverOpensWider) {
@@ -721,16 +806,17 @@ TEST_F(SectionFileTest, AReplacedFileKeepsItsAccessListAndNeverOpensWider) {
   };
   ASSERT_EQ(mode(path), 0640u);
 
-  // Where the list cannot be set, the save is refused and nothing changes.
-  std::optional<std::string> refused = InChild([&] {
-    std::string why = AtSystemCalls({__NR_fsetxattr}, SECCOMP_RET_ERRNO | EOPNOTSUPP);
-    if (!why.empty()) return "SKIP " + why;
-    return WriteSectionFile(path, "new\r\n").error;
-  });
-  ASSERT_TRUE(refused.has_value());
-  if (refused->rfind("SKIP ", 0) != 0) {
-    EXPECT_EQ(*refused, "ERRORE!! CAN NOT SAVE THE FILE " + path + " ; ITS ACCESS LIST CAN NOT BE KEPT");
-    EXPECT_EQ(Get(path), "old\r\n");
+  // Where no new file can be given the list, the new content is written
+  // into the file itself, which keeps its list, mode and inode.
+  const ino_t inode = Inode(path);
+  std::optional<std::string> written = SaveWhereCallsFail(path, "written\r\n", {__NR_fsetxattr}, EOPNOTSUPP);
+  ASSERT_TRUE(written.has_value());
+  if (written->rfind("SKIP ", 0) != 0) {
+    EXPECT_EQ(*written, "");
+    EXPECT_EQ(Get(path), "written\r\n");
+    EXPECT_EQ(Attribute(path, kAccessAttribute), acl);
+    EXPECT_EQ(mode(path), 0640u);
+    EXPECT_EQ(Inode(path), inode);
     EXPECT_EQ(Names(dir_), std::vector<std::string>{"A.VLT11"});
   }
 
@@ -766,8 +852,9 @@ TEST_F(SectionFileTest, AReplacedFileKeepsItsAccessListAndNeverOpensWider) {
 // A save of a file without an access list removes a list only where the new
 // file has one (taken from its folder): a file system whose attributes are
 // read-only refuses every removal, even of what is not there. Played by a
-// removal that always fails: the file saves where the new file has no list,
-// and is refused where the folder's list would otherwise reach it.
+// removal that always fails: the file is replaced where the new file has no
+// list, and written into (keeping no list) where the folder's list would
+// otherwise reach it.
 TEST_F(SectionFileTest, AnAccessListIsRemovedOnlyWhereTheNewFileHasOne) {
   const std::string inherited =
       AccessList({{kOwner, 7, 0}, {kUser, 6, 1235}, {kGroup, 4, 0}, {kMask, 6, 0}, {kOthers, 0, 0}});
@@ -777,29 +864,26 @@ TEST_F(SectionFileTest, AnAccessListIsRemovedOnlyWhereTheNewFileHasOne) {
   struct Case {
     const char* what;
     std::string path;
-    bool saved;
+    bool writtenInto;
   };
   const Case cases[] = {
-      {"a folder without a default list", Path("A.VLT11"), true},
-      {"a folder whose default list names another user", Path("listed/B.VLT11"), false},
+      {"a folder without a default list", Path("A.VLT11"), false},
+      {"a folder whose default list names another user", Path("listed/B.VLT11"), true},
   };
   for (const Case& c : cases) {
-    if (!c.saved && !lists) continue;  // no access lists here
+    if (c.writtenInto && !lists) continue;  // no access lists here
     Put(c.path, "old\r\n");
     ::removexattr(c.path.c_str(), kAccessAttribute);
-    std::optional<std::string> result = InChild([&] {
-      std::string why =
-          AtSystemCalls({__NR_fremovexattr, __NR_removexattr, __NR_lremovexattr}, SECCOMP_RET_ERRNO | EACCES);
-      if (!why.empty()) return "SKIP " + why;
-      return WriteSectionFile(c.path, "new\r\n").error;
-    });
+    const ino_t inode = Inode(c.path);
+    std::optional<std::string> result =
+        SaveWhereCallsFail(c.path, "new\r\n", {__NR_fremovexattr, __NR_removexattr, __NR_lremovexattr}, EACCES);
     ASSERT_TRUE(result.has_value()) << c.what;
     if (result->rfind("SKIP ", 0) == 0) GTEST_SKIP() << result->substr(5);
-    EXPECT_EQ(*result, c.saved ? "" : "ERRORE!! CAN NOT SAVE THE FILE " + c.path + " ; ITS ACCESS LIST CAN NOT BE KEPT")
-        << c.what;
-    EXPECT_EQ(Get(c.path), c.saved ? "new\r\n" : "old\r\n") << c.what;
+    EXPECT_EQ(*result, "") << c.what;
+    EXPECT_EQ(Get(c.path), "new\r\n") << c.what;
     EXPECT_EQ(Attribute(c.path, kAccessAttribute), std::nullopt) << c.what;
-    EXPECT_EQ(Names(Path("listed")), c.saved ? std::vector<std::string>{} : std::vector<std::string>{"B.VLT11"})
+    EXPECT_EQ(Inode(c.path) == inode, c.writtenInto) << c.what;
+    EXPECT_EQ(Names(Path("listed")), c.writtenInto ? std::vector<std::string>{"B.VLT11"} : std::vector<std::string>{})
         << c.what;
   }
 }
@@ -807,10 +891,11 @@ TEST_F(SectionFileTest, AnAccessListIsRemovedOnlyWhereTheNewFileHasOne) {
 // A new file takes its folder's default list, which can fill the room the
 // file system has for its attributes (a list naming 40 users and a
 // 3,900-byte attribute on ext4 with 4 KiB blocks): the list is removed
-// first, and the old file's attribute fits. An attribute the file system
-// still will not take refuses the save with the old file kept; one the
-// process may not set is left out, as before.
-TEST_F(SectionFileTest, EveryAttributeOfAReplacedFileIsKeptOrTheSaveIsRefused) {
+// first, and the old file's attribute fits. Where the new file still will
+// not take an attribute, whatever the reason (no room, a kind the file
+// system does not take, one the process may not set, attributes that are
+// read-only), the new content is written into the file, which keeps it.
+TEST_F(SectionFileTest, EveryAttributeOfAReplacedFileIsKept) {
   const std::string note(3900, 'n');
   // A folder whose default list names 40 users, with a file that has none.
   std::vector<std::array<std::uint32_t, 3>> entries = {{kOwner, 7, 0}};
@@ -827,46 +912,58 @@ TEST_F(SectionFileTest, EveryAttributeOfAReplacedFileIsKeptOrTheSaveIsRefused) {
   if (::setxattr(path.c_str(), "user.note", note.data(), note.size(), 0) != 0)
     GTEST_SKIP() << "no user attributes here: " << std::strerror(errno);
   FileOutcome saved = WriteSectionFile(path, "new\r\n");
-  if (saved.ok()) {
-    EXPECT_EQ(Get(path), "new\r\n");
-    EXPECT_TRUE(Attribute(path, "user.note") == note) << "the attribute was lost";
-    EXPECT_EQ(Attribute(path, kAccessAttribute), std::nullopt);
-  } else {
-    EXPECT_EQ(saved.error, "ERRORE!! CAN NOT SAVE THE FILE " + path + " ; ITS EXTENDED ATTRIBUTES CAN NOT BE KEPT");
-    EXPECT_EQ(Get(path), "old\r\n");
-  }
+  EXPECT_TRUE(saved.ok()) << saved.error;
+  EXPECT_EQ(Get(path), "new\r\n");
+  EXPECT_TRUE(Attribute(path, "user.note") == note) << "the attribute was lost";
+  EXPECT_EQ(Attribute(path, kAccessAttribute), std::nullopt);
   EXPECT_EQ(Names(folder), std::vector<std::string>{"A.VLT11"});
 
   // Played by a file system that takes no attribute, and by one that lets
-  // the process set none.
+  // the process set none: the file is written into, and keeps it.
   struct Case {
     const char* what;
     int error;
-    bool saved;
   };
   const Case cases[] = {
-      {"no room for it", ENOSPC, false},
-      {"not of a kind the file system takes", EOPNOTSUPP, false},
-      {"one the process may not set", EPERM, true},
+      {"no room for it", ENOSPC},
+      {"not of a kind the file system takes", EOPNOTSUPP},
+      {"one the process may not set", EPERM},
+      {"attributes that are read-only", EACCES},
   };
   const std::string plain = Path("B.VLT11");
   for (const Case& c : cases) {
     Put(plain, "old\r\n");
     ASSERT_EQ(::setxattr(plain.c_str(), "user.note", "kept", 4, 0), 0);
-    std::optional<std::string> result = InChild([&] {
-      std::string why = AtSystemCalls({__NR_fsetxattr}, SECCOMP_RET_ERRNO | static_cast<std::uint32_t>(c.error));
-      if (!why.empty()) return "SKIP " + why;
-      return WriteSectionFile(plain, "new\r\n").error;
-    });
+    const ino_t inode = Inode(plain);
+    std::optional<std::string> result = SaveWhereCallsFail(plain, "new\r\n", {__NR_fsetxattr}, c.error);
     ASSERT_TRUE(result.has_value()) << c.what;
     if (result->rfind("SKIP ", 0) == 0) GTEST_SKIP() << result->substr(5);
-    EXPECT_EQ(*result,
-              c.saved ? "" : "ERRORE!! CAN NOT SAVE THE FILE " + plain + " ; ITS EXTENDED ATTRIBUTES CAN NOT BE KEPT")
-        << c.what;
-    EXPECT_EQ(Get(plain), c.saved ? "new\r\n" : "old\r\n") << c.what;
-    EXPECT_EQ(Attribute(plain, "user.note"), c.saved ? std::nullopt : std::optional<std::string>("kept")) << c.what;
+    EXPECT_EQ(*result, "") << c.what;
+    EXPECT_EQ(Get(plain), "new\r\n") << c.what;
+    EXPECT_EQ(Attribute(plain, "user.note"), "kept") << c.what;
+    EXPECT_EQ(Inode(plain), inode) << c.what;
   }
   EXPECT_EQ(Names(dir_), (std::vector<std::string>{"B.VLT11", "listed"}));
+
+  // A file whose only attribute is the list every new file of its folder
+  // gets: the new file holds it already, with the same value, and replaces
+  // the file by a rename even where the list cannot be set again.
+  const std::string same = folder + "/C.VLT11";
+  int probe = ::open(same.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  ASSERT_GE(probe, 0);
+  ASSERT_EQ(::write(probe, "old\r\n", 5), 5);
+  ::close(probe);
+  const std::optional<std::string> list = Attribute(same, kAccessAttribute);
+  ASSERT_NE(list, std::nullopt);
+  const ino_t inode = Inode(same);
+  std::optional<std::string> result = SaveWhereCallsFail(same, "new\r\n", {__NR_fsetxattr}, EACCES);
+  ASSERT_TRUE(result.has_value());
+  if (result->rfind("SKIP ", 0) == 0) GTEST_SKIP() << result->substr(5);
+  EXPECT_EQ(*result, "");
+  EXPECT_EQ(Get(same), "new\r\n");
+  EXPECT_EQ(Attribute(same, kAccessAttribute), list);
+  EXPECT_NE(Inode(same), inode) << "written into where a rename keeps everything";
+  EXPECT_EQ(Names(folder), (std::vector<std::string>{"A.VLT11", "C.VLT11"}));
 }
 
 // A colleague who may write the owner's file (named in its access list, or
@@ -1209,6 +1306,265 @@ TEST_F(SectionFileTest, AnOpenDuringAnotherProgramsSaveReadsAWholeFile) {
   ::kill(saver, SIGKILL);
   ::waitpid(saver, nullptr, 0);
   EXPECT_EQ(refused, 0) << "of " << opens << " opens: " << refusal;
+}
+
+// Makes the saves of a file that holds the attribute user.note write into
+// the file, as a colleague's save does: no new file takes the attribute
+// (read-only attributes, played by fsetxattr failing). Empty, or why not.
+std::string WriteIntoFilesWithAttributes() {
+  return AtSystemCalls({__NR_fsetxattr}, SECCOMP_RET_ERRNO | EACCES);
+}
+
+// The fields of a text, split at each "|".
+std::vector<std::string> Fields(const std::string& text) {
+  std::vector<std::string> fields(1);
+  for (char c : text) {
+    if (c == '|')
+      fields.emplace_back();
+    else
+      fields.back().push_back(c);
+  }
+  return fields;
+}
+
+// Holds the file as another program's save does while it changes it: an
+// exclusive lock on the whole file, through a descriptor of its own. The
+// descriptor, or -1 with errno set.
+int HoldAsAnotherSave(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;  // the whole file
+  if (fd >= 0 && ::fcntl(fd, F_OFD_SETLK, &lock) != 0) {
+    int err = errno;
+    ::close(fd);
+    errno = err;
+    return -1;
+  }
+  return fd;
+}
+
+// Lets go of such a hold.
+void LetGo(int fd) {
+  struct flock lock {};
+  lock.l_type = F_UNLCK;
+  lock.l_whence = SEEK_SET;
+  ::fcntl(fd, F_OFD_SETLK, &lock);
+}
+
+// Milliseconds since start.
+long long MillisecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Another program's save holds the file (an exclusive lock on the whole
+// file, as every save of the suite takes while it changes it): a save, a
+// rename or one written into the file, waits for it a short time, then
+// refuses with the file untouched and nothing left beside it; an open does
+// the same. Once the other save lets go, both go through.
+TEST_F(SectionFileTest, ASaveAndAnOpenWaitForAnotherProgramsSaveAShortTimeAtMost) {
+  const std::string path = Path("A.VLT11");
+  struct Case {
+    const char* what;
+    bool writtenInto;
+  };
+  const Case cases[] = {{"a save that renames", false}, {"a save written into the file", true}};
+  for (const Case& c : cases) {
+    Put(path, "old\r\n");
+    if (c.writtenInto && ::setxattr(path.c_str(), "user.note", "kept", 4, 0) != 0) {
+      GTEST_SKIP() << "no user attributes here: " << std::strerror(errno);
+    }
+    const int other = HoldAsAnotherSave(path);
+    ASSERT_GE(other, 0) << std::strerror(errno);
+    auto saveAndOpen = [&] {
+      return InChild([&] {
+        std::string why = c.writtenInto ? WriteIntoFilesWithAttributes() : "";
+        if (!why.empty()) return "SKIP " + why;
+        auto start = std::chrono::steady_clock::now();
+        std::string saved = WriteSectionFile(path, "new\r\n").error;
+        const long long saving = MillisecondsSince(start);
+        start = std::chrono::steady_clock::now();
+        FileOutcome opened = ReadSectionFile(path, 1);
+        const long long opening = MillisecondsSince(start);
+        return saved + "|" + std::to_string(saving) + "|" + opened.error + "|" + std::to_string(opening) + "|" +
+               (opened.lines.empty() ? "" : opened.lines[0]);
+      });
+    };
+    std::optional<std::string> held = saveAndOpen();
+    ASSERT_TRUE(held.has_value()) << c.what << ": a save or an open waited for good";
+    if (held->rfind("SKIP ", 0) == 0) GTEST_SKIP() << held->substr(5);
+    std::vector<std::string> parts = Fields(*held);
+    ASSERT_EQ(parts.size(), 5u) << *held;
+    EXPECT_EQ(parts[0], "ERRORE!! CAN NOT SAVE THE FILE " + path + " ; IT IS BEING SAVED BY ANOTHER PROGRAM") << c.what;
+    EXPECT_GE(std::stoll(parts[1]), 1500) << c.what << ": the save gave up without waiting";
+    EXPECT_LT(std::stoll(parts[1]), 6000) << c.what;
+    EXPECT_EQ(parts[2], "ERRORE!! CAN NOT OPEN THE FILE " + path + " ; IT IS BEING SAVED BY ANOTHER PROGRAM") << c.what;
+    EXPECT_GE(std::stoll(parts[3]), 1500) << c.what << ": the open gave up without waiting";
+    EXPECT_LT(std::stoll(parts[3]), 6000) << c.what;
+    EXPECT_EQ(Get(path), "old\r\n") << c.what;
+    EXPECT_EQ(Names(dir_), std::vector<std::string>{"A.VLT11"}) << c.what;
+
+    ::close(other);
+    std::optional<std::string> free = saveAndOpen();
+    ASSERT_TRUE(free.has_value()) << c.what;
+    parts = Fields(*free);
+    ASSERT_EQ(parts.size(), 5u) << *free;
+    EXPECT_EQ(parts[0], "") << c.what;
+    EXPECT_EQ(parts[2], "") << c.what;
+    EXPECT_EQ(parts[4], "new") << c.what;
+    EXPECT_EQ(Get(path), "new\r\n") << c.what;
+    EXPECT_EQ(Names(dir_), std::vector<std::string>{"A.VLT11"}) << c.what;
+    if (c.writtenInto) {
+      EXPECT_EQ(Attribute(path, "user.note"), "kept");
+    }
+    fs::remove(path);
+  }
+}
+
+// A program that writes the file in place without any lock (as a save
+// written into the file would, from its start, then cut to its length)
+// while an open reads it: the open reads it again and gives one whole
+// version, never the start of one and the rest of another. A file written
+// at every read is refused. The 1,500-line file is read in several reads;
+// the writer writes whenever one starts past the file's start.
+TEST_F(SectionFileTest, AnOpenNeverReadsHalfOfAFileWrittenMeanwhile) {
+  const std::string path = Path("A.VLT11");
+  std::vector<std::string> oldLines, newLines;
+  std::string oldBytes, newBytes;
+  for (int i = 0; i < 1500; ++i) {
+    oldLines.push_back("OLD LINE " + std::to_string(i) + std::string(50, 'o'));
+    oldBytes += oldLines.back() + "\r\n";
+  }
+  for (int i = 0; i < 40; ++i) {
+    newLines.push_back("NEW LINE " + std::to_string(i));
+    newBytes += newLines.back() + "\r\n";
+  }
+  struct Case {
+    const char* what;
+    int writes;  // how many times the writer writes, at most
+  };
+  const Case cases[] = {{"written once during the read", 1}, {"written during every read", 1000}};
+  for (const Case& c : cases) {
+    Put(path, oldBytes);
+    int writes = 0;
+    auto write = [&](const seccomp_data& call) {
+      if (writes == c.writes || DescriptorPath(call.args[0]) != path) return;
+      if (::lseek(static_cast<int>(call.args[0]), 0, SEEK_CUR) <= 0) return;
+      const std::string& bytes = writes % 2 == 0 ? newBytes : oldBytes;
+      ++writes;
+      int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+      if (fd < 0) return;
+      [[maybe_unused]] ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), 0);
+      [[maybe_unused]] int cut = ::ftruncate(fd, static_cast<off_t>(bytes.size()));
+      ::close(fd);
+    };
+    std::optional<std::string> result = Watching({__NR_read}, write, [&] {
+      FileOutcome read = ReadSectionFile(path, 1);
+      if (!read.ok()) return read.error;
+      if (read.lines == oldLines) return std::string("OLD");
+      if (read.lines == newLines) return std::string("NEW");
+      return "A MIX OF " + std::to_string(read.lines.size()) + " LINES, THE LAST " + read.lines.back();
+    });
+    ASSERT_TRUE(result.has_value()) << c.what;
+    if (result->rfind("SKIP ", 0) == 0) GTEST_SKIP() << result->substr(5);
+    EXPECT_EQ(*result, c.writes == 1 ? "NEW" : "ERRORE!! CAN NOT OPEN THE FILE " + path + " ; IT KEEPS CHANGING WHILE IT IS READ")
+        << c.what;
+  }
+}
+
+// A save written into the file keeps a complete copy beside it until the
+// file holds it all: that copy's name reaches the disk (its folder flushed,
+// or in a drop box its whole file system) before the first byte is written
+// into the file, so that a power cut then leaves the copy. Seen in the order
+// of the save's own system calls.
+TEST_F(SectionFileTest, ASaveWrittenIntoTheFileFlushesTheCopysNameFirst) {
+  struct Case {
+    const char* what;
+    const char* folder;
+    mode_t mode;
+    bool asNobody;  // a colleague's save into root's 0666 file; else the attribute makes it so
+  };
+  const Case cases[] = {
+      {"a folder that may be read", "plain", 0755, false},
+      {"a drop box", "box", 0733, true},
+  };
+  for (const Case& c : cases) {
+    if (c.asNobody && ::geteuid() != 0) continue;  // needs a process that may act as another user
+    const std::string folder = Path(c.folder), path = folder + "/A.VLT11";
+    fs::create_directory(folder);
+    ASSERT_EQ(::chmod(folder.c_str(), c.mode), 0);
+    ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
+    Put(path, "old\r\n");
+    ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+    if (!c.asNobody && ::setxattr(path.c_str(), "user.note", "kept", 4, 0) != 0)
+      GTEST_SKIP() << "no user attributes here: " << std::strerror(errno);
+    std::vector<std::string> steps;  // what the save did, in order
+    auto watch = [&](const seccomp_data& call) {
+      auto name = [&](int at) { return std::string(reinterpret_cast<const char*>(call.args[at])); };
+      const std::string fd = DescriptorPath(call.args[0]);
+      if (call.nr == __NR_linkat && name(3).rfind(".", 0) == 0) steps.push_back("copy named");
+      if (call.nr == __NR_openat && (call.args[2] & O_CREAT) != 0 && name(1).rfind(".", 0) == 0)
+        steps.push_back("copy named");
+      if ((call.nr == __NR_fsync && fd == folder) || call.nr == __NR_syncfs) steps.push_back("folder flushed");
+      if (call.nr == __NR_pwrite64 && fd == path) steps.push_back("file written");
+    };
+    std::optional<std::string> result = Watching(
+        {__NR_linkat, __NR_openat, __NR_fsync, __NR_syncfs, __NR_pwrite64}, watch,
+        [&] {
+          std::string saved = WriteSectionFile(path, "new\r\n").error;
+          std::string order;
+          for (const std::string& step : steps)
+            if (order.empty() || order.substr(order.rfind('|') + 1) != step) order += "|" + step;
+          return saved + order;
+        },
+        [&] { return c.asNobody ? BecomeNobody() : WriteIntoFilesWithAttributes(); });
+    ASSERT_TRUE(result.has_value()) << c.what;
+    if (result->rfind("SKIP ", 0) == 0) GTEST_SKIP() << result->substr(5);
+    // After the file is written, the copy is removed and the folder flushed
+    // again.
+    EXPECT_EQ(result->substr(0, result->find("|file written") + 13), "|copy named|folder flushed|file written")
+        << c.what << ": " << *result;
+    EXPECT_EQ(Get(path), "new\r\n") << c.what;
+    EXPECT_EQ(Names(folder), std::vector<std::string>{"A.VLT11"}) << c.what;
+  }
+}
+
+// Two saves written into one file meet: the second waits for the first,
+// which replaces the file by a rename (as the owner's save does) and then
+// lets go. The second then saves the file now at the name, never the one it
+// waited for, which no name holds any more: its content is what the file
+// holds.
+TEST_F(SectionFileTest, ASaveLandsOnTheFileThatAnotherSaveItWaitedForPutInPlace) {
+  const std::string path = Path("A.VLT11"), other = Path("O.VLT11");
+  Put(path, "old\r\n");
+  if (::setxattr(path.c_str(), "user.note", "kept", 4, 0) != 0)
+    GTEST_SKIP() << "no user attributes here: " << std::strerror(errno);
+  // The other save's hold on the file, shared with the child, which lets go
+  // of it for the other save once it has replaced the file.
+  const int held = HoldAsAnotherSave(path);
+  ASSERT_GE(held, 0) << std::strerror(errno);
+  bool replaced = false;
+  auto otherSave = [&](const seccomp_data& call) {
+    if (replaced || call.args[1] != F_OFD_SETLK || DescriptorPath(call.args[0]) != path) return;
+    if (reinterpret_cast<const struct flock*>(call.args[2])->l_type != F_WRLCK) return;
+    Put(other, "other\r\n");
+    ::rename(other.c_str(), path.c_str());
+    LetGo(held);
+    replaced = true;
+  };
+  std::optional<std::string> result = Watching(
+      {__NR_fcntl}, otherSave,
+      [&] {
+        std::string saved = WriteSectionFile(path, "new\r\n").error;
+        return saved + (replaced ? "" : "|the save never waited for the other");
+      },
+      WriteIntoFilesWithAttributes);
+  ::close(held);
+  ASSERT_TRUE(result.has_value());
+  if (result->rfind("SKIP ", 0) == 0) GTEST_SKIP() << result->substr(5);
+  EXPECT_EQ(*result, "");
+  EXPECT_EQ(Get(path), "new\r\n");
+  EXPECT_EQ(Names(dir_), std::vector<std::string>{"A.VLT11"});
 }
 
 // A regular file that never answers (a link to a trace pipe, a stalled file
