@@ -10,22 +10,17 @@
 #include <QListWidget>
 #include <QtTest>
 
-#include "angles_four_plates.h"
-#include "angles_on_plate.h"
 #include "box.h"
-#include "cruciform.h"
-#include "four_angle.h"
 #include "h_section.h"
-#include "i_section.h"
 #include "hanging_rows.h"
 #include "layout.h"
 #include "one_profile.h"
+#include "registry.h"
 #include "program_window.h"
 #include "render.h"
 #include "three_ipe.h"
 #include "twin_base_plate.h"
 #include "twin_inner_plate.h"
-#include "two_channel.h"
 #include "two_ipe.h"
 
 using namespace veltra;
@@ -302,25 +297,15 @@ class Form1Painting : public QObject, window_test::ProgramWindow {
   // In every program that lists the section name, a name of 1,500
   // characters with blanks and one of 20,000 without list within RESULTS.
   void aLongNameListsWithinTheListInEveryProgram_data() {
-    QTest::addColumn<ProgramSpec (*)()>("program");
-    QTest::newRow("Veltra1") << &TwoIpeProgram;
-    QTest::newRow("Veltra2") << &ThreeIpeProgram;
-    QTest::newRow("Veltra3") << &HSectionProgram;
-    QTest::newRow("Veltra4") << &TwinInnerPlateProgram;
-    QTest::newRow("Veltra5") << &TwinBasePlateProgram;
-    QTest::newRow("Veltra6") << &OneProfileProgram;
-    QTest::newRow("Veltra7") << &TwoChannelProgram;
-    QTest::newRow("Veltra8") << &AnglesOnPlateProgram;
-    QTest::newRow("Veltra9") << &AnglesFourPlatesProgram;
-    QTest::newRow("Veltra10") << &ISectionProgram;
-    QTest::newRow("Veltra11") << &BoxProgram;
-    QTest::newRow("Veltra12") << &FourAngleProgram;
-    QTest::newRow("Veltra13") << &CruciformProgram;
+    QTest::addColumn<QString>("program");
+    for (const fuzz::CoveredProgram& p : fuzz::CoveredPrograms())
+      QTest::newRow(p.name.c_str()) << QString::fromStdString(p.name);
   }
   void aLongNameListsWithinTheListInEveryProgram() {
-    using Program = ProgramSpec (*)();
-    QFETCH(Program, program);
-    QVERIFY(Start(program()));
+    QFETCH(QString, program);
+    const fuzz::CoveredProgram* covered = fuzz::FindCovered(program.toStdString());
+    QVERIFY(covered);
+    QVERIFY(Start(covered->spec));
     const int nameBox = NameBox();
     QVERIFY(nameBox > 0);
     for (const QString& name : {NumbersName(1500, true), NumbersName(20000, false)}) {
