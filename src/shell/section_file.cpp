@@ -475,24 +475,29 @@ bool AppendOnly(int folder) {
 constexpr std::chrono::milliseconds kLockWait{2000};
 constexpr std::chrono::milliseconds kLockRetry{10};
 
+// The moment a save or an open stops waiting for another program's save.
+using Deadline = std::chrono::steady_clock::time_point;
+
+bool Passed(Deadline deadline) { return std::chrono::steady_clock::now() >= deadline; }
+
 // Locks the whole file open on fd: exclusive for a save that changes it,
 // shared for an open that reads it. Every save and open of the suite takes
 // such a lock, so that a save never meets another save or an open halfway.
 // It belongs to the open file, not to the process: two windows of one
 // program keep out of each other too. A lock held elsewhere is waited for
-// kLockWait at most, never for good: a program stopped while it holds one
-// must not freeze the window. 0 (locked, or a file system that keeps no
-// locks, where there is nothing to respect), or kBeingSaved.
-int LockFile(int fd, bool exclusive) {
+// until the deadline at most, never for good: a program stopped while it
+// holds one must not freeze the window. It is tried once even when the
+// deadline has passed. 0 (locked, or a file system that keeps no locks,
+// where there is nothing to respect), or kBeingSaved.
+int LockFile(int fd, bool exclusive, Deadline deadline) {
   struct flock lock {};
   lock.l_type = exclusive ? F_WRLCK : F_RDLCK;
   lock.l_whence = SEEK_SET;  // from the start, length 0: the whole file
-  const auto deadline = std::chrono::steady_clock::now() + kLockWait;
   for (;;) {
     if (::fcntl(fd, F_OFD_SETLK, &lock) == 0) return 0;
     if (errno == EINTR) continue;
     if (errno != EAGAIN && errno != EACCES) return 0;
-    if (std::chrono::steady_clock::now() >= deadline) return kBeingSaved;
+    if (Passed(deadline)) return kBeingSaved;
     std::this_thread::sleep_for(kLockRetry);
   }
 }
@@ -635,7 +640,7 @@ FileOutcome ReadSectionFile(const std::string& path, std::size_t minLines, std::
   if (!out.ok()) return out;
   // A save of the suite that writes into the file holds it alone until it
   // is written whole: the open waits for it, a short time at most.
-  if (int err = LockFile(fd.get(), false)) {
+  if (int err = LockFile(fd.get(), false, std::chrono::steady_clock::now() + kLockWait)) {
     out.error = ReadError(path, err);
     return out;
   }
@@ -750,15 +755,12 @@ int Complete(int fd, std::string_view bytes) {
   return ::fsync(fd) == 0 ? 0 : errno;
 }
 
-// How many times a save is made when another program's save replaces the
-// file while it waits for it.
-constexpr int kSaveTries = 3;
-
-// One try of WriteSectionFile, on a path and bytes it has judged. Sets again
-// where the file was replaced by another program's save while this one
-// waited for it, with nothing left beside it: the save is then made again,
-// on the file now at the name.
-FileOutcome SaveOnce(const std::string& path, std::string_view bytes, bool& again) {
+// One try of WriteSectionFile, on a path and bytes it has judged, waiting
+// for other programs' saves until the deadline of the whole save. Sets
+// again where the file was replaced by another program's save while this
+// one waited for it, before the deadline, with nothing left beside it: the
+// save is then made again, on the file now at the name.
+FileOutcome SaveOnce(const std::string& path, std::string_view bytes, Deadline deadline, bool& again) {
   FileOutcome out;
   auto fail = [&](int err) {
     out.error = SaveError(path, err);
@@ -900,13 +902,14 @@ FileOutcome SaveOnce(const std::string& path, std::string_view bytes, bool& agai
   }
 
   // The file is held alone while it changes, after another program's save
-  // of it, waited for a short time at most. One that replaced the file
-  // meanwhile leaves this save nothing to replace: it is made again.
+  // of it, waited for until the deadline at most. One that replaced the
+  // file meanwhile leaves this save nothing to replace: it is made again,
+  // unless the deadline has passed.
   auto holdFile = [&] {
-    int err = LockFile(oldFile.get(), true);
+    int err = LockFile(oldFile.get(), true, deadline);
     if (err == 0 && !StillAt(folder, name, oldFile.get())) {
       UnlockFile(oldFile.get());
-      again = true;
+      again = !Passed(deadline);
       err = kBeingSaved;
     }
     if (err == 0) return false;
@@ -960,10 +963,14 @@ FileOutcome WriteSectionFile(const std::string& path, std::string_view bytes) {
     out.error = "ERRORE!! CAN NOT SAVE THE FILE " + path + " ; IT WOULD BE LARGER THAN 1 MB";
     return out;
   }
-  for (int tries = 1;; ++tries) {
+  // One deadline for the whole save: a file that other programs' saves
+  // keep replacing is saved again for as long as the wait lasts, and
+  // refused only once it has passed.
+  const Deadline deadline = std::chrono::steady_clock::now() + kLockWait;
+  for (;;) {
     bool again = false;
-    out = SaveOnce(path, bytes, again);
-    if (!again || tries == kSaveTries) return out;
+    out = SaveOnce(path, bytes, deadline, again);
+    if (!again) return out;
   }
 }
 

@@ -108,9 +108,11 @@ FileOutcome EncodeSectionFile(const std::vector<std::string>& texts,
 //
 // While it replaces the file or writes into it, a save holds the file alone
 // (an exclusive open-file-description lock on the whole file, which every
-// save and open here respects). It waits two seconds at most for another
-// program's save, then refuses with the file untouched. A file that another
-// save replaced meanwhile is saved again, at the name's new file.
+// save and open here respects). It waits two seconds at most for other
+// programs' saves, then refuses with the file untouched. A file that another
+// save replaced meanwhile is saved again, at the name's new file, as often
+// as that happens within those two seconds: they are counted once for the
+// whole save.
 //
 // Refused: bytes over 1 MiB, a folder or file marked read-only, a file the
 // process could not open for writing, a file in a folder that only takes new

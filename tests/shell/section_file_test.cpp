@@ -1567,6 +1567,80 @@ TEST_F(SectionFileTest, ASaveLandsOnTheFileThatAnotherSaveItWaitedForPutInPlace)
   EXPECT_EQ(Names(dir_), std::vector<std::string>{"A.VLT11"});
 }
 
+// Other programs' saves keep replacing the file by a rename, each just as
+// this save is about to hold the file: the save starts again on the file
+// now at the name as often as that happens within its two-second wait, and
+// lands on the file last put there with nothing beside it. One whose file
+// is still being replaced when the wait is over refuses, no sooner, with
+// the file as the last replacement left it. Each replacement carries an
+// attribute of its own; a save written into the file keeps that file
+// itself.
+TEST_F(SectionFileTest, ASaveWhoseFileKeepsBeingReplacedTriesAgainForItsWholeWait) {
+  const std::string path = Path("A.VLT11"), other = Path("O.VLT11");
+  struct Case {
+    const char* what;
+    bool writtenInto;
+    int replacements;  // at most; -1: for as long as the save goes on
+  };
+  const Case cases[] = {
+      {"a save that renames, replaced five times", false, 5},
+      {"a save written into the file, replaced five times", true, 5},
+      {"a save that renames, replaced all the time", false, -1},
+      {"a save written into the file, replaced all the time", true, -1},
+  };
+  for (const Case& c : cases) {
+    Put(path, "old\r\n");
+    if (::setxattr(path.c_str(), "user.note", "old", 3, 0) != 0)
+      GTEST_SKIP() << "no user attributes here: " << std::strerror(errno);
+    int replaced = 0;
+    ino_t last = 0;
+    auto otherSaves = [&](const seccomp_data& call) {
+      if (replaced == c.replacements || call.args[1] != F_OFD_SETLK || DescriptorPath(call.args[0]) != path) return;
+      if (reinterpret_cast<const struct flock*>(call.args[2])->l_type != F_WRLCK) return;
+      ++replaced;
+      const std::string note = "replacement " + std::to_string(replaced);
+      Put(other, "other " + std::to_string(replaced) + "\r\n");
+      ::setxattr(other.c_str(), "user.note", note.data(), note.size(), 0);
+      last = Inode(other);
+      ::rename(other.c_str(), path.c_str());
+    };
+    std::optional<std::string> result = Watching(
+        {__NR_fcntl}, otherSaves,
+        [&] {
+          const auto start = std::chrono::steady_clock::now();
+          std::string saved = WriteSectionFile(path, "new\r\n").error;
+          return saved + "|" + std::to_string(MillisecondsSince(start)) + "|" + std::to_string(replaced) + "|" +
+                 std::to_string(last);
+        },
+        [&] { return c.writtenInto ? WriteIntoFilesWithAttributes() : ""; });
+    ASSERT_TRUE(result.has_value()) << c.what;
+    if (result->rfind("SKIP ", 0) == 0) GTEST_SKIP() << result->substr(5);
+    std::vector<std::string> parts = Fields(*result);
+    ASSERT_EQ(parts.size(), 4u) << *result;
+    const std::string replacements = parts[2];
+    const long long saving = std::stoll(parts[1]);
+    if (c.replacements > 0) {
+      EXPECT_EQ(parts[0], "") << c.what;
+      EXPECT_EQ(replacements, std::to_string(c.replacements)) << c.what;
+      EXPECT_EQ(Get(path), "new\r\n") << c.what;
+      EXPECT_LT(saving, 1500) << c.what << ": the save waited for nothing";
+    } else {
+      EXPECT_EQ(parts[0], "ERRORE!! CAN NOT SAVE THE FILE " + path + " ; IT IS BEING SAVED BY ANOTHER PROGRAM")
+          << c.what;
+      EXPECT_GE(saving, 2000) << c.what << ": the save gave up before its wait was over";
+      EXPECT_LT(saving, 6000) << c.what;
+      EXPECT_GT(std::stoi(replacements), 5) << c.what;
+      EXPECT_EQ(Get(path), "other " + replacements + "\r\n") << c.what;
+    }
+    EXPECT_EQ(Attribute(path, "user.note"), "replacement " + replacements) << c.what;
+    if (c.writtenInto) {
+      EXPECT_EQ(std::to_string(Inode(path)), parts[3]) << c.what;
+    }
+    EXPECT_EQ(Names(dir_), std::vector<std::string>{"A.VLT11"}) << c.what;
+    fs::remove(path);
+  }
+}
+
 // A regular file that never answers (a link to a trace pipe, a stalled file
 // system) would keep a reading open waiting forever: what would wait ends
 // the open with a message. A pipe that a writer keeps open plays that file.
