@@ -1352,6 +1352,13 @@ void LetGo(int fd) {
   ::fcntl(fd, F_OFD_SETLK, &lock);
 }
 
+// Whether a watched call is the save taking its hold on the file at path
+// (an exclusive lock, through a descriptor of the file the name holds).
+bool TakesTheSavesHold(const seccomp_data& call, const std::string& path) {
+  return call.args[1] == F_OFD_SETLK && DescriptorPath(call.args[0]) == path &&
+         reinterpret_cast<const struct flock*>(call.args[2])->l_type == F_WRLCK;
+}
+
 // Milliseconds since start.
 long long MillisecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
@@ -1545,8 +1552,7 @@ TEST_F(SectionFileTest, ASaveLandsOnTheFileThatAnotherSaveItWaitedForPutInPlace)
   ASSERT_GE(held, 0) << std::strerror(errno);
   bool replaced = false;
   auto otherSave = [&](const seccomp_data& call) {
-    if (replaced || call.args[1] != F_OFD_SETLK || DescriptorPath(call.args[0]) != path) return;
-    if (reinterpret_cast<const struct flock*>(call.args[2])->l_type != F_WRLCK) return;
+    if (replaced || !TakesTheSavesHold(call, path)) return;
     Put(other, "other\r\n");
     ::rename(other.c_str(), path.c_str());
     LetGo(held);
@@ -1595,8 +1601,7 @@ TEST_F(SectionFileTest, ASaveWhoseFileKeepsBeingReplacedTriesAgainForItsWholeWai
     int replaced = 0;
     ino_t last = 0;
     auto otherSaves = [&](const seccomp_data& call) {
-      if (replaced == c.replacements || call.args[1] != F_OFD_SETLK || DescriptorPath(call.args[0]) != path) return;
-      if (reinterpret_cast<const struct flock*>(call.args[2])->l_type != F_WRLCK) return;
+      if (replaced == c.replacements || !TakesTheSavesHold(call, path)) return;
       ++replaced;
       const std::string note = "replacement " + std::to_string(replaced);
       Put(other, "other " + std::to_string(replaced) + "\r\n");
